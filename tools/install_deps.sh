@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libvlc-dev vlc-plugin-base libvlc-bin libcdio-dev libdvdnav-dev
   fonts-wqy-microhei
-  ffmpeg sox dvdauthor xvfb xauth imagemagick x11-utils
+  ffmpeg sox dvdauthor xvfb xauth imagemagick x11-utils x11-xserver-utils
   libbenchmark-dev
 )
 missing=()
