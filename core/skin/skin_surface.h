@@ -3,8 +3,10 @@
 // tooltips, the button pointer and (on the background) a drag handle that moves the whole window.
 //
 // Event order for one left click: press (sets pressedButton and draws every hit entry pressed), release
-// (clears the drawing), then clicked(pressedButton). A right press sets pressedButton to -1; its release asks
-// for the context menu and is still followed by clicked(-1), which dispatchers treat as "nothing".
+// (clears the drawing), then clicked(pressedButton) when the release happens over the surface. A right press
+// sets pressedButton to -1 and its release asks for the context menu; no click follows a right press, and a
+// dispatcher reading pressedButton afterwards gets -1 ("nothing"). A left press on the background while the
+// drag handle is installed moves the window instead: no press, release or click.
 #pragma once
 
 #include "core/skin/hot_spot_table.h"
@@ -39,7 +41,7 @@ public:
     void setPictures(const QPixmap& normal, const QPixmap& pressed);
     const QPixmap& normalPicture() const { return normal_; }
     const QPixmap& pressedPicture() const { return pressed_; }
-    void setButtonCursor(const QCursor& cursor) { buttonCursor_ = cursor; }
+    void setButtonCursor(const QCursor& cursor);
     const Options& options() const { return options_; }
 
     int pressedButton() const { return pressedButton_; }
@@ -52,14 +54,14 @@ public:
     void removeDrag();
 
     // The handlers behind the mouse events, in twips of the skin picture; public so that owners and tests
-    // can drive them. press/release/hover do exactly what the mouse events do, release also emits clicked
-    // after a left release.
+    // can drive them. release() emits clicked(pressedButton) when the press before it was a left press and
+    // `overSurface` is true (the pointer was released over the surface).
     void press(Qt::MouseButton button, double xTwips, double yTwips);
-    void release(Qt::MouseButton button, const QPoint& globalPos);
+    void release(Qt::MouseButton button, const QPoint& globalPos, bool overSurface = true);
     void hover(double xTwips, double yTwips);
 
 signals:
-    // After a left press and release on the surface (also for a release following a right press: -1).
+    // After a left press and its release over the surface; -1 when the press hit nothing.
     void clicked(int pressedButton);
     // A right-button release (control window only), at the pointer's global position.
     void contextMenuRequested(const QPoint& globalPos);
@@ -81,6 +83,8 @@ private:
     int pressedButton_ = -1;
     int hoverButton_ = -1;
     Qt::MouseButton lastPressButton_ = Qt::NoButton;
+    bool buttonPointerShown_ = false;
+    bool pressActive_ = false; // a press reached the surface and its release has not come yet
 };
 
 } // namespace velto
