@@ -1,0 +1,18 @@
+// The two disc probes that startup, the play key and the play menu command make on the first CD drive.
+#pragma once
+
+namespace velto {
+
+class ControlState;
+class Drives;
+
+// Audio CD: cdProbe = cdDriveRoot + the first name matching "*01*.cda" there. True when that is exactly
+// cdDriveRoot + "Track01.cda" (case-sensitive: a disc listing its first track in another case is not
+// taken for an audio CD).
+bool probeAudioCd(ControlState& state, const Drives& drives);
+
+// Video CD: vcdFolder = cdDriveRoot + "mpegav/"; vcdProbe = vcdFolder + the first name matching "*1*.dat"
+// there. True when a file matched (vcdProbe differs from vcdFolder and is not empty).
+bool probeVideoCd(ControlState& state, const Drives& drives);
+
+} // namespace velto
