@@ -159,9 +159,12 @@ signals:
     // Which outcome openStatus() reached (emitted once per open()).
     void openDecided(velto::OpenStatus status);
 
+public:
+    struct Shared; // what libvlc's threads may touch (defined in the .cpp)
+
 private:
-    struct Shared;
     friend class VideoSurface;
+    friend struct MediaPlayerCallbacks;
     void detachSurface(VideoSurface* surface);     // called by a surface that goes away
     void deliver(int generation, int type, qint64 a, double b, const QString& text);
     void applyAudioSettings();

@@ -64,9 +64,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+public:
+    struct FrameRing; // the shared frame buffers (defined in the .cpp)
+
 private:
     friend class MediaPlayer;
-    struct FrameRing;
+    friend struct VideoSurfaceCallbacks;
     // Called by MediaPlayer: installs / removes the frame callbacks on its libvlc player.
     void attach(MediaPlayer* owner, libvlc_media_player_t* player);
     void detach(MediaPlayer* owner);
