@@ -23,10 +23,18 @@ QString SettingsStore::read(const QString& app, const QString& section, const QS
     const QVariant value = settings.value(key);
     if (!value.isValid())
         return defaultValue;
-    // Values written by hand with commas read back as lists; join them the way they were written.
-    if (value.typeId() == QMetaType::QStringList)
+    // Only texts are stored here. A hand-edited value with commas reads back as a list: join it the way it
+    // was written; "@ByteArray(...)" reads as bytes; any other "@Type(...)" value is not one of ours.
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
         return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return defaultValue;
+    }
 }
 
 bool SettingsStore::write(const QString& app, const QString& section, const QString& key, const QString& value) {

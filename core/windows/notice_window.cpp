@@ -73,7 +73,11 @@ NoticeWindow::NoticeWindow(const NoticeSpec& spec, QWidget* parent)
     QSize screenTwips(800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         screenTwips = screen->geometry().size() * kTwipsPerPixel;
-    const QPoint place = noticePlacementTwips(spec_, screenTwips);
+    // Without a design size the window is designed as large as its mask picture.
+    NoticeSpec placed = spec_;
+    if (!placed.designSizeTwips.isValid() || placed.designSizeTwips.isEmpty())
+        placed.designSizeTwips = size * kTwipsPerPixel;
+    const QPoint place = noticePlacementTwips(placed, screenTwips);
     // A screen lower than the notice would put it above the top edge; keep it on the screen.
     move(twipsToPixels(place.x()), qMax(0, twipsToPixels(place.y())));
 

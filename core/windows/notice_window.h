@@ -25,14 +25,14 @@ struct NoticeSpec {
     QString picturePath;        // green letters on black (skin-relative or absolute, see skin_paths.h)
     QString maskPath;           // white letters on black, same size
     QSize maskSize;             // pixels; used when the mask picture cannot be read
-    QSize designSizeTwips;      // design size of the window; empty = mask size in twips
+    QSize designSizeTwips;      // design size of the window; empty = the mask picture's size in twips
     int marginTwips = 500;      // K
     int bottomGapTwips = 1000;  // 1000, 750 for the rewind notice, 500 for the DVD notices
     bool topmost = true;
     bool hideOnTimeout = false; // the window is hidden instead of unloaded (it owns other things)
     int intervalMs = 2000;
 
-    QSize designSize() const; // designSizeTwips, or the mask size in twips when that is empty
+    QSize designSize() const; // designSizeTwips, or maskSize in twips when that is empty
 };
 
 // Place of a notice's top-left corner in twips for a screen of `screenTwips`.

@@ -1,0 +1,148 @@
+#include "core/platform/settings_store.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace velto;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+private slots:
+    void missingKeyGivesTheDefault() {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "empty"), QString("empty"));
+        QCOMPARE(store.read("sqs", "pfm", "yx1"), QString());
+        QVERIFY(!QFile::exists(store.filePath("sqs"))); // reading creates nothing
+        QVERIFY(store.write("sqs", "pfm", "yx2", "a"));
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "d"), QString("d"));
+        QCOMPARE(store.read("sqs", "file", "yx2", "d"), QString("d")); // another section
+        QCOMPARE(store.read("dvd", "pfm", "yx2", "d"), QString("d"));  // another application
+    }
+
+    void roundTrip_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "12.5";
+        QTest::newRow("empty") << "";
+        QTest::newRow("Chinese path") << "/home/用户/视频/第一集.mpg";
+        QTest::newRow("commas") << "a, b,c";
+        QTest::newRow("leading at") << "@Variant(x)";
+        QTest::newRow("quotes and semicolon") << "say \"hi\"; bye";
+        QTest::newRow("blanks kept") << "  padded  ";
+        QTest::newRow("equals and brackets") << "[x]=y";
+        QTest::newRow("newline") << "two\nlines";
+        QTest::newRow("backslashes") << "D:\\mpegav\\avseq01.dat";
+    }
+    void roundTrip() {
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QVERIFY(store.write("sqs", "didian", "yx3", value));
+        QCOMPARE(store.read("sqs", "didian", "yx3", "default"), value);
+        QCOMPARE(SettingsStore(dir.path()).read("sqs", "didian", "yx3", "default"), value);
+    }
+
+    void sectionsAndAppsAreSeparateFiles() {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path() + "/nested/folder");
+        QVERIFY(store.write("sqs", "shuqian", "yx", "3"));
+        QVERIFY(store.write("dvd", "shuqian", "yx", "7"));
+        QVERIFY(store.write("sqs", "tim", "yx", "9"));
+        QCOMPARE(store.read("sqs", "shuqian", "yx"), QString("3"));
+        QCOMPARE(store.read("dvd", "shuqian", "yx"), QString("7"));
+        QCOMPARE(store.read("sqs", "tim", "yx"), QString("9"));
+        QCOMPARE(store.filePath("dvd"), dir.path() + "/nested/folder/dvd.ini");
+        QSettings ini(store.filePath("sqs"), QSettings::IniFormat);
+        QCOMPARE(ini.value("shuqian/yx").toString(), QString("3"));
+        QVERIFY(!SettingsStore().folder().isEmpty());
+    }
+
+    void corruptFileReadsAsDefaultsAndIsKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("unclosed section") << QByteArray("[pfm\nyx1=kept\n");
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01[pfm]\x00yx1=\xff\n", 16);
+        QTest::newRow("foreign typed value") << QByteArray("[pfm]\nyx1=@Variant(\\0\\0\\0\\x7f\\0)\n");
+    }
+    void corruptFileReadsAsDefaultsAndIsKept() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        putFile(store.filePath("sqs"), bytes);
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "default"), QString("default"));
+        QCOMPARE(store.read("sqs", "pfm", "yx2", "default"), QString("default"));
+        QCOMPARE(contents(store.filePath("sqs")), bytes); // untouched by reading
+        QVERIFY(store.write("sqs", "pfm", "yx2", "新值"));
+        QCOMPARE(store.read("sqs", "pfm", "yx2", "default"), QString("新值"));
+        QSettings check(store.filePath("sqs"), QSettings::IniFormat);
+        QCOMPARE(check.status(), QSettings::NoError); // the write left a readable file
+    }
+
+    void unreadableLocationFailsQuietly() {
+        QTemporaryDir dir;
+        putFile(dir.filePath("plain-file"), "x");
+        SettingsStore store(dir.filePath("plain-file")); // a file where the folder should be
+        QVERIFY(!store.write("sqs", "pfm", "yx1", "v"));
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "d"), QString("d"));
+        QCOMPARE(contents(dir.filePath("plain-file")), QByteArray("x"));
+    }
+
+    void killedWriterLeavesAWholeFile() {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        // Values large enough that writing the file takes a while, each made of one repeated letter.
+        const int length = 200000;
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            SettingsStore store(folder);
+            for (int round = 0;; ++round) {
+                const QString letter(QChar('a' + round % 26));
+                store.write("sqs", "file", "yx1", letter.repeated(length));
+                store.write("sqs", "file", "yx2", letter.repeated(length));
+            }
+        }
+        // Let the child complete some writes, then kill it at an arbitrary moment.
+        SettingsStore store(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(store.read("sqs", "file", "yx2").size() == length, 20000);
+        QTest::qWait(150);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+
+        QSettings check(store.filePath("sqs"), QSettings::IniFormat);
+        QCOMPARE(check.status(), QSettings::NoError);
+        for (const QString key : {"yx1", "yx2"}) {
+            const QString value = store.read("sqs", "file", key);
+            QCOMPARE(value.size(), length);
+            QCOMPARE(value, QString(value.at(0)).repeated(length));
+        }
+        // The store goes on working after the stale lock of the killed writer.
+        QVERIFY(store.write("sqs", "file", "yx1", "after"));
+        QCOMPARE(store.read("sqs", "file", "yx1"), QString("after"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "test_settings_store.moc"
