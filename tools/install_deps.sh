@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
-  libvlc-dev vlc-plugin-base libvlc-bin libcdio-dev libdvdnav-dev
+  libvlc-dev vlc-plugin-base libvlc-bin libcdio-dev libdvdnav-dev libxcb1-dev
   fonts-wqy-microhei
   ffmpeg sox dvdauthor xvfb xauth imagemagick x11-utils x11-xserver-utils
   libbenchmark-dev
