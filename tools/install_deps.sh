@@ -7,6 +7,7 @@ packages=(
   libvlc-dev vlc-plugin-base libvlc-bin libcdio-dev libdvdnav-dev libxcb1-dev
   fonts-wqy-microhei
   ffmpeg sox dvdauthor xvfb xauth imagemagick x11-utils x11-xserver-utils
+  genisoimage faketime fonts-dejavu-core
   libbenchmark-dev
 )
 missing=()
