@@ -8,6 +8,8 @@
 
 namespace velto::skins {
 
+// clang-format off
+
 // Volume level bars: first and last table entry.
 inline constexpr int kControlWindowFirstVolumeBar = 24;
 inline constexpr int kControlWindowLastVolumeBar = 36;
@@ -100,5 +102,6 @@ static_assert(kControlWindowList2.size() == kControlWindowEntryCount);
 static_assert(kControlWindowList3.size() == kControlWindowEntryCount);
 static_assert(kControlWindowList4.size() == kControlWindowEntryCount);
 static_assert(kControlWindowTooltips.size() == kControlWindowEntryCount);
+// clang-format on
 
 } // namespace velto::skins

@@ -7,6 +7,8 @@
 
 namespace velto::skins {
 
+// clang-format off
+
 // Volume level bars: first and last table entry.
 inline constexpr int kDvdMainFirstVolumeBar = 33;
 inline constexpr int kDvdMainLastVolumeBar = 45;
@@ -104,5 +106,6 @@ static_assert(kDvdMainList2.size() == kDvdMainEntryCount);
 static_assert(kDvdMainList3.size() == kDvdMainEntryCount);
 static_assert(kDvdMainList4.size() == kDvdMainEntryCount);
 static_assert(kDvdMainTooltips.size() == kDvdMainEntryCount);
+// clang-format on
 
 } // namespace velto::skins
