@@ -21,8 +21,7 @@ const QString autorunTitle = QStringLiteral("Autorun");
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
-template <typename T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+template <typename T> using Reply = std::unique_ptr<T, FreeDeleter>;
 
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name, bool onlyIfExists) {
     const auto cookie = xcb_intern_atom(c, onlyIfExists, uint16_t(std::strlen(name)), name);

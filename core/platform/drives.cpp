@@ -12,8 +12,8 @@
 #include <cdio/cdio.h>
 
 #include <algorithm>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
 
 namespace velto {
 
@@ -222,7 +222,8 @@ QList<SystemDrives::Drive> SystemDrives::drives() const {
         case DriveKind::Device:
             return {deviceDrive(override_.path)};
         case DriveKind::Folder:
-            return {Drive{withSlash(override_.path), deviceMountedAt(override_.path, mounts), override_.path}};
+            return {
+                Drive{withSlash(override_.path), deviceMountedAt(override_.path, mounts), override_.path}};
         case DriveKind::CdImage:
             return {Drive{withSlash(override_.path), override_.path, QString()}};
         case DriveKind::DiscImage:

@@ -37,7 +37,8 @@ ScreenSaverInhibitor::ScreenSaverInhibitor(const QString& reason, const QDBusCon
             }
         }
         // No such service at all (or no answer): the other path would fail the same way.
-        if (reply.type() == QDBusMessage::ErrorMessage && reply.errorName() != "org.freedesktop.DBus.Error.UnknownObject" &&
+        if (reply.type() == QDBusMessage::ErrorMessage &&
+            reply.errorName() != "org.freedesktop.DBus.Error.UnknownObject" &&
             reply.errorName() != "org.freedesktop.DBus.Error.UnknownMethod")
             return;
     }

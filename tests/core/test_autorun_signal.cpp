@@ -42,7 +42,8 @@ class TestAutorunSignal : public QObject {
         xcb_create_window(receiver_, XCB_COPY_FROM_PARENT, w, parent, 0, 0, 50, 50, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         if (!title.isEmpty()) {
-            const xcb_atom_t property = netWmName ? atom(receiver_, "_NET_WM_NAME") : xcb_atom_t(XCB_ATOM_WM_NAME);
+            const xcb_atom_t property =
+                netWmName ? atom(receiver_, "_NET_WM_NAME") : xcb_atom_t(XCB_ATOM_WM_NAME);
             const xcb_atom_t type = netWmName ? atom(receiver_, "UTF8_STRING") : xcb_atom_t(XCB_ATOM_STRING);
             xcb_change_property(receiver_, XCB_PROP_MODE_REPLACE, w, property, type, 8, title.size(),
                                 title.constData());
@@ -53,9 +54,10 @@ class TestAutorunSignal : public QObject {
         return w;
     }
 
-
     // Round trip on the receiver so the server has seen every request before the sender looks.
-    void syncReceiver() { std::free(xcb_get_input_focus_reply(receiver_, xcb_get_input_focus(receiver_), nullptr)); }
+    void syncReceiver() {
+        std::free(xcb_get_input_focus_reply(receiver_, xcb_get_input_focus(receiver_), nullptr));
+    }
 
     // Keeps the first client message that arrived; safe to ask repeatedly (QTRY_VERIFY does).
     bool messageArrived() {

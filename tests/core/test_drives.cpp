@@ -79,6 +79,7 @@ private slots:
         QTest::addColumn<QString>("folder"); // relative to the temporary folder
         QTest::addColumn<QString>("wildcard");
         QTest::addColumn<QString>("expected");
+        // clang-format off
         QTest::newRow("folder in another case") << "disc/mpegav/" << "*1*.dat" << "AVSEQ01.DAT";
         QTest::newRow("both parts in another case") << "DISC/MpegAv/" << "*2*.dat" << "AVSEQ02.DAT";
         QTest::newRow("two digits") << "disc/mpegav/" << "*11*.dat" << "AVSEQ11.DAT";
@@ -91,6 +92,7 @@ private slots:
         QTest::newRow("a file is no folder") << "disc/MPEGAV/music.mpg/" << "*" << "";
         QTest::newRow("by name, ignoring case") << "disc/mixed/" << "*.txt" << "a2.txt";
         QTest::newRow("case ties by exact case") << "disc/mixed/" << "b*" << "B.txt";
+        // clang-format on
     }
     void firstMatchInFolders() {
         QFETCH(QString, folder);
@@ -117,13 +119,16 @@ private slots:
         QTest::addColumn<int>("errorLines");
         const int none = int(DriveKind::None);
         QTest::newRow("not given") << QStringList{"prog", "-x"} << false << none << 0;
-        QTest::newRow("missing path") << QStringList{"prog", "--drive", "<tmp>/nothing-here"} << true << none << 1;
+        QTest::newRow("missing path")
+            << QStringList{"prog", "--drive", "<tmp>/nothing-here"} << true << none << 1;
         QTest::newRow("no path after it") << QStringList{"prog", "--drive"} << true << none << 1;
         QTest::newRow("empty with =") << QStringList{"prog", "--drive="} << true << none << 1;
-        QTest::newRow("folder") << QStringList{"prog", "--drive", "<tmp>/disc"} << true << int(DriveKind::Folder) << 0;
-        QTest::newRow("folder with =") << QStringList{"prog", "--drive=<tmp>/disc"} << true
-                                       << int(DriveKind::Folder) << 0;
-        QTest::newRow("device") << QStringList{"prog", "--drive", "/dev/null"} << true << int(DriveKind::Device) << 0;
+        QTest::newRow("folder") << QStringList{"prog", "--drive", "<tmp>/disc"} << true
+                                << int(DriveKind::Folder) << 0;
+        QTest::newRow("folder with =")
+            << QStringList{"prog", "--drive=<tmp>/disc"} << true << int(DriveKind::Folder) << 0;
+        QTest::newRow("device") << QStringList{"prog", "--drive", "/dev/null"} << true
+                                << int(DriveKind::Device) << 0;
         QTest::newRow("disc image") << QStringList{"prog", "--drive", "<tmp>/disc/MPEGAV/music.mpg"} << true
                                     << int(DriveKind::DiscImage) << 0;
         QTest::newRow("last one wins") << QStringList{"prog", "--drive", "/nowhere", "--drive", "<tmp>/disc"}
@@ -180,10 +185,10 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("three audio tracks") << QStringList{"AUDIO", "AUDIO", "AUDIO"} << "cue"
                                             << QStringList{"Track01.cda", "Track02.cda", "Track03.cda"};
-        QTest::newRow("given as .bin") << QStringList{"AUDIO", "AUDIO"} << "bin"
-                                       << QStringList{"Track01.cda", "Track02.cda"};
-        QTest::newRow("data track is not listed") << QStringList{"MODE1/2352", "AUDIO"} << "cue"
-                                                  << QStringList{"Track02.cda"};
+        QTest::newRow("given as .bin")
+            << QStringList{"AUDIO", "AUDIO"} << "bin" << QStringList{"Track01.cda", "Track02.cda"};
+        QTest::newRow("data track is not listed")
+            << QStringList{"MODE1/2352", "AUDIO"} << "cue" << QStringList{"Track02.cda"};
     }
     void cueImageRootListsAudioTracks() {
         QFETCH(QStringList, formats);
@@ -200,25 +205,43 @@ private slots:
         QCOMPARE(errors, QString());
         const QString root = firstCdRomRoot(drives);
         QCOMPARE(root, cue + "/");
-        QCOMPARE(drives.firstMatch(root, "*01*.cda"), QString(names.contains("Track01.cda") ? "Track01.cda" : ""));
+        QCOMPARE(drives.firstMatch(root, "*01*.cda"),
+                 QString(names.contains("Track01.cda") ? "Track01.cda" : ""));
         QCOMPARE(drives.firstMatch(root, "*.CDA"), names.first());
         QCOMPARE(drives.firstMatch(root + "mpegav/", "*1*.dat"), QString());
         QCOMPARE(drives.cdDevicePath(root), cue);
         QCOMPARE(drives.dvdPath(), QString());
     }
 
-    // The generated test media, when present: the audio CD image and a cue whose bin is missing.
+    // The generated test media, when present: the audio CD image, a cue whose bin is missing, the video-CD
+    // folders (5 and 25 tracks) and the DVD in both its forms.
     void generatedMedia() {
         const QString media = qEnvironmentVariable("VELTO_MEDIA_DIR");
         const QString cue = media + "/cdda/disc.cue";
         if (media.isEmpty() || !QFile::exists(cue))
             QSKIP("no generated media");
-        QCOMPARE(SystemDrives::audioTrackNames(cue), (QStringList{"Track01.cda", "Track02.cda", "Track03.cda"}));
-        const SystemDrives drives(DriveOverride{true, DriveKind::CdImage, cue});
-        QCOMPARE(drives.firstMatch(cue + "/", "*01*.cda"), QString("Track01.cda"));
+        QCOMPARE(SystemDrives::audioTrackNames(cue),
+                 (QStringList{"Track01.cda", "Track02.cda", "Track03.cda"}));
+        QString errors;
+        const SystemDrives cd(parse({"prog", "--drive", cue}, &errors));
+        QCOMPARE(cd.firstMatch(firstCdRomRoot(cd), "*01*.cda"), QString("Track01.cda"));
         QCOMPARE(SystemDrives::audioTrackNames(media + "/bad/missing_bin.cue"), QStringList());
-        if (QFile::exists(media + "/vcd/MPEGAV"))
-            QCOMPARE(SystemDrives().firstMatch(media + "/vcd/mpegav/", "*1*.dat"), QString("AVSEQ01.DAT"));
+
+        const SystemDrives vcd(parse({"prog", "--drive", media + "/vcd"}, &errors));
+        const QString vcdFolder = firstCdRomRoot(vcd) + "mpegav/";
+        QCOMPARE(vcd.firstMatch(vcdFolder, "*1*.dat"), QString("AVSEQ01.DAT"));
+        QCOMPARE(vcd.firstMatch(vcdFolder, "*5*.dat"), QString("AVSEQ05.DAT"));
+        QCOMPARE(vcd.firstMatch(vcdFolder, "*6*.dat"), QString());
+        QCOMPARE(vcd.firstMatch(firstCdRomRoot(vcd), "*01*.cda"), QString());
+        const SystemDrives vcd25(parse({"prog", "--drive", media + "/vcd25"}, &errors));
+        QCOMPARE(vcd25.firstMatch(firstCdRomRoot(vcd25) + "mpegav/", "*20*.dat"), QString("AVSEQ20.DAT"));
+
+        const SystemDrives dvdFolder(parse({"prog", "--drive", media + "/dvd"}, &errors));
+        QCOMPARE(dvdFolder.dvdPath(), QDir::cleanPath(QFileInfo(media + "/dvd").absoluteFilePath()));
+        const SystemDrives dvdImage(parse({"prog", "--drive", media + "/dvd.iso"}, &errors));
+        QCOMPARE(dvdImage.dvdPath(), QDir::cleanPath(QFileInfo(media + "/dvd.iso").absoluteFilePath()));
+        QCOMPARE(dvdImage.cdDevicePath(firstCdRomRoot(dvdImage)), QString());
+        QCOMPARE(errors, QString());
     }
 
     void mountTableEscapes() {

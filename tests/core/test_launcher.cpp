@@ -26,9 +26,11 @@ private slots:
     void firstExistingProgramStarts_data() {
         QTest::addColumn<QStringList>("programs");
         QTest::addColumn<bool>("started");
-        QTest::newRow("only the last exists") << QStringList{"/nonexistent/velto-mixer", "velto-no-such-program", "/bin/true"} << true;
+        QTest::newRow("only the last exists")
+            << QStringList{"/nonexistent/velto-mixer", "velto-no-such-program", "/bin/true"} << true;
         QTest::newRow("found on PATH") << QStringList{"velto-no-such-program", "true"} << true;
-        QTest::newRow("none exists") << QStringList{"/nonexistent/velto-mixer", "velto-no-such-program"} << false;
+        QTest::newRow("none exists") << QStringList{"/nonexistent/velto-mixer", "velto-no-such-program"}
+                                     << false;
         QTest::newRow("empty list") << QStringList{} << false;
         QTest::newRow("not executable is skipped") << QStringList{"<plain>", "/bin/true"} << true;
         QTest::newRow("only a non-executable file") << QStringList{"<plain>"} << false;

@@ -85,7 +85,8 @@ private slots:
         SingleInstance first("skinplayer", dir.path());
         QFile lockFile(first.lockFilePath());
         QVERIFY(lockFile.open(QIODevice::ReadWrite));
-        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                     QFileDevice::FileModificationTime));
         lockFile.close();
         SingleInstance second("skinplayer", dir.path());
         QVERIFY(!second.isOnlyInstance());

@@ -14,11 +14,11 @@ namespace velto::testing {
 
 class FakeDrives : public Drives {
 public:
-    QStringList roots;                 // cdRomRoots(), in order
-    QMap<QString, QStringList> files;  // folder ("/media/cd/MPEGAV/") -> file names in it
-    QMap<QString, QString> cdDevices;  // root -> device behind it
-    QString dvd;                       // dvdPath()
-    mutable QStringList calls;         // "firstMatch:/media/cd/mpegav/|*1*.dat"
+    QStringList roots;                // cdRomRoots(), in order
+    QMap<QString, QStringList> files; // folder ("/media/cd/MPEGAV/") -> file names in it
+    QMap<QString, QString> cdDevices; // root -> device behind it
+    QString dvd;                      // dvdPath()
+    mutable QStringList calls;        // "firstMatch:/media/cd/mpegav/|*1*.dat"
 
     // Puts a file into the fake file system: addFile("/media/cd/MPEGAV/AVSEQ01.DAT").
     void addFile(const QString& path) {
