@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,26 @@ private slots:
         QVERIFY(!store.write("sqs", "pfm", "yx1", "v"));
         QCOMPARE(store.read("sqs", "pfm", "yx1", "d"), QString("d"));
         QCOMPARE(contents(dir.filePath("plain-file")), QByteArray("x"));
+    }
+
+    void writeReplacesTheFileInsteadOfRewritingIt() {
+        // A write that rewrote the file in place could be cut off halfway; one that writes a new file and
+        // renames it over the old one cannot. A hard link to the old file tells the two apart: after a
+        // replacing write it still holds the old contents.
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        QVERIFY(store.write("sqs", "pfm", "yx1", "old"));
+        const QByteArray before = contents(store.filePath("sqs"));
+        const QString link = dir.filePath("old-link");
+        QCOMPARE(::link(QFile::encodeName(store.filePath("sqs")).constData(), QFile::encodeName(link).constData()),
+                 0);
+        QVERIFY(store.write("sqs", "pfm", "yx1", "new"));
+        QCOMPARE(contents(link), before);
+        QCOMPARE(store.read("sqs", "pfm", "yx1"), QString("new"));
+        struct stat oldFile {}, newFile {};
+        QCOMPARE(::stat(QFile::encodeName(link).constData(), &oldFile), 0);
+        QCOMPARE(::stat(QFile::encodeName(store.filePath("sqs")).constData(), &newFile), 0);
+        QVERIFY(oldFile.st_ino != newFile.st_ino);
     }
 
     void killedWriterLeavesAWholeFile() {
