@@ -10,21 +10,21 @@ struct NoticeDesign {
     Notice notice;
     const char* designName;
     const char* text;
-    const char* pictureBase; // skins/skinplayer/<base>.png and <base>_mask.png
+    const char* pictureBase; // skins/skinplayer/notices/<base>.png and <base>_mask.png
     QSize maskSize;
     int marginTwips; // K
 };
 
 // Design values of the eight notice windows.
 const NoticeDesign kDesigns[] = {
-    {Notice::Play, "Form3", "播放", "notice_play", {83, 46}, 500},
-    {Notice::Rewind, "Form9", "快退", "notice_rewind", {83, 46}, 500},
-    {Notice::Previous, "Form10", "上一章节", "notice_previous", {142, 34}, 1500},
-    {Notice::Next, "Form11", "下一章节", "notice_next", {142, 34}, 1500},
-    {Notice::FastForward, "Form12", "快进", "notice_fast_forward", {83, 46}, 500},
-    {Notice::Pause, "Form13", "暂停", "notice_pause", {83, 46}, 500},
-    {Notice::Stop, "Form14", "停止", "notice_stop", {83, 46}, 500},
-    {Notice::Eject, "Form15", "推出", "notice_eject", {83, 46}, 500},
+    {Notice::Play, "Form3", "播放", "play", {83, 46}, 500},
+    {Notice::Rewind, "Form9", "快退", "rewind", {83, 46}, 500},
+    {Notice::Previous, "Form10", "上一章节", "previous", {142, 34}, 1500},
+    {Notice::Next, "Form11", "下一章节", "next", {142, 34}, 1500},
+    {Notice::FastForward, "Form12", "快进", "forward", {83, 46}, 500},
+    {Notice::Pause, "Form13", "暂停", "pause", {83, 46}, 500},
+    {Notice::Stop, "Form14", "停止", "stop", {83, 46}, 500},
+    {Notice::Eject, "Form15", "推出", "eject", {83, 46}, 500},
 };
 
 const NoticeDesign& designOf(Notice notice) {
@@ -49,8 +49,8 @@ QList<NoticeSpec> skinPlayerNoticeSpecs() {
         NoticeSpec spec;
         spec.designName = QString::fromLatin1(d.designName);
         spec.text = QString::fromUtf8(d.text);
-        spec.picturePath = QStringLiteral("skinplayer/%1.png").arg(QLatin1String(d.pictureBase));
-        spec.maskPath = QStringLiteral("skinplayer/%1_mask.png").arg(QLatin1String(d.pictureBase));
+        spec.picturePath = QStringLiteral("skinplayer/notices/%1.png").arg(QLatin1String(d.pictureBase));
+        spec.maskPath = QStringLiteral("skinplayer/notices/%1_mask.png").arg(QLatin1String(d.pictureBase));
         spec.maskSize = d.maskSize;
         spec.marginTwips = d.marginTwips;
         if (d.notice == Notice::Rewind) {

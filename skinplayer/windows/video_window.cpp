@@ -133,6 +133,11 @@ VideoWindow::~VideoWindow() {
     // The handle gets its own handling back, the engine its picture widget (it outlives this window).
     if (drag_)
         drag_->remove();
+    detachFromEngine();
+}
+
+void VideoWindow::detachFromEngine() {
+    disconnect(&engine_, nullptr, this, nullptr);
     releaseEngineWidget();
 }
 
@@ -247,9 +252,14 @@ void VideoWindow::adoptEngineWidget() {
 }
 
 void VideoWindow::releaseEngineWidget() {
+    // Only while it is still ours: full screen or a newer video window may hold it now.
     if (!engineWidget_)
         return;
     engineWidget_->removeEventFilter(this);
+    if (engineWidget_->parentWidget() != videoArea_) {
+        engineWidget_ = nullptr;
+        return;
+    }
     engineWidget_->hide();
     engineWidget_->setParent(nullptr);
     engineWidget_ = nullptr;

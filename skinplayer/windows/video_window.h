@@ -48,6 +48,10 @@ public:
                 PlayerWindows& windows, std::unique_ptr<ScreenSaverInhibitor> inhibitor, QWidget* parent = nullptr);
     ~VideoWindow() override;
 
+    // Before an unload: the engine's events stop reaching this window and its picture widget is given back,
+    // so a new video window can take it even while this one waits for deletion.
+    void detachFromEngine();
+
     int playIndex() const { return endOfFile_.playIndex(); }
     EndOfFileHandler& endOfFileHandler() { return endOfFile_; }
 
