@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <cstring>
+
 namespace velto::skingen {
 
 using namespace velto::skins;
@@ -391,6 +393,9 @@ QImage shapeFromOutline(const QPainterPath& outline, QSize size) {
     for (int k = 0; k < 256; ++k)
         grays << qRgb(k, k, k);
     shape.setColorTable(grays);
+    // Clear whole rows, padding included: the BMP writer copies the padding bytes as they are.
+    for (int y = 0; y < size.height(); ++y)
+        std::memset(shape.scanLine(y), 0, static_cast<std::size_t>(shape.bytesPerLine()));
     for (int y = 0; y < size.height(); ++y) {
         uchar* line = shape.scanLine(y);
         for (int x = 0; x < size.width(); ++x)
