@@ -522,6 +522,34 @@ bool MediaPlayer::takeSnapshot(const QString& path, QSize size) {
                                       unsigned(std::max(0, size.height()))) == 0;
 }
 
+// Tells the surface the picture's visible size and sample aspect as soon as libvlc knows them: early
+// enough (a video track was added) the surface asks libvlc for exactly that size.
+void MediaPlayer::refreshTrackGeometry(int trackId) {
+    if (!surface_ || !player_)
+        return;
+    QSize visible = videoSize();
+    double sampleAspect = 0;
+    if (libvlc_media_t* media = libvlc_media_player_get_media(player_)) {
+        libvlc_media_track_t** list = nullptr;
+        const unsigned n = libvlc_media_tracks_get(media, &list);
+        const int wanted = trackId >= 0 ? trackId : libvlc_video_get_track(player_);
+        for (unsigned i = 0; i < n; ++i) {
+            const libvlc_media_track_t* t = list[i];
+            if (t->i_type != libvlc_track_video || (wanted >= 0 && t->i_id != wanted))
+                continue;
+            if (visible.isEmpty())
+                visible = QSize(int(t->video->i_width), int(t->video->i_height));
+            if (t->video->i_sar_num && t->video->i_sar_den)
+                sampleAspect = double(t->video->i_sar_num) / t->video->i_sar_den;
+            break;
+        }
+        if (n)
+            libvlc_media_tracks_release(list, n);
+        libvlc_media_release(media);
+    }
+    surface_->setTrackGeometry(visible.isEmpty() ? QSize(0, 0) : visible, sampleAspect);
+}
+
 void MediaPlayer::setState(PlayerState state) {
     if (state_ == state)
         return;
@@ -584,31 +612,13 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
     case libvlc_MediaPlayerChapterChanged: emit chapterChanged(int(a)); break;
     case libvlc_MediaPlayerLengthChanged: emit lengthChanged(a); break;
     case libvlc_MediaPlayerVout:
-        if (surface_ && a > 0)
-            surface_->setTrackGeometry(videoSize(), 0);
+        if (a > 0)
+            refreshTrackGeometry(-1);
         emit videoOutputChanged(int(a));
         break;
     case libvlc_MediaPlayerESAdded:
-        if (int(a) == libvlc_track_video && surface_) {
-            // Tell the surface the visible size and sample aspect as early as the track knows them.
-            libvlc_media_t* media = libvlc_media_player_get_media(player_);
-            if (media) {
-                libvlc_media_track_t** list = nullptr;
-                const unsigned n = libvlc_media_tracks_get(media, &list);
-                for (unsigned i = 0; i < n; ++i) {
-                    const libvlc_media_track_t* t = list[i];
-                    if (t->i_type != libvlc_track_video || t->i_id != int(b))
-                        continue;
-                    const double sar = t->video->i_sar_num && t->video->i_sar_den
-                                           ? double(t->video->i_sar_num) / t->video->i_sar_den
-                                           : 0;
-                    surface_->setTrackGeometry(QSize(int(t->video->i_width), int(t->video->i_height)), sar);
-                }
-                if (n)
-                    libvlc_media_tracks_release(list, n);
-                libvlc_media_release(media);
-            }
-        }
+        if (int(a) == libvlc_track_video)
+            refreshTrackGeometry(int(b));
         if (int(a) == libvlc_track_audio)
             applyAudioSettings();
         emit trackAdded(kindOf(int(a)), int(b));

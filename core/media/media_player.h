@@ -168,6 +168,7 @@ private:
     void detachSurface(VideoSurface* surface);     // called by a surface that goes away
     void deliver(int generation, int type, qint64 a, double b, const QString& text);
     void applyAudioSettings();
+    void refreshTrackGeometry(int trackId);
     void setState(PlayerState state);
 
     std::shared_ptr<Shared> shared_;

@@ -30,6 +30,7 @@ struct VideoSurface::FrameRing {
     QSize size;                            // size of the buffers
 
     std::atomic<int> hintWidth{0}, hintHeight{0}; // visible size from the track, set by the UI thread
+    QSize startOffer; // smallest size offered since the last displayed frame (under mutex)
     std::atomic<bool> repaintPending{false};
     std::atomic<bool> firstPending{false};
     std::atomic<quint64> received{0};
@@ -43,16 +44,24 @@ struct VideoSurfaceCallbacks {
     static unsigned format(void** opaque, char* chroma, unsigned* width, unsigned* height, unsigned* pitches,
                            unsigned* lines) {
         auto* ring = static_cast<Ring*>(*opaque);
-        // The offer may be the padded decoding size (320x256 for a 320x240 picture). Asking for the
-        // visible size makes libvlc crop instead of stretching the padding into the picture.
-        const int hintW = ring->hintWidth.load(), hintH = ring->hintHeight.load();
+        // libvlc offers several sizes while it builds its output, the later ones padded to the decoder's
+        // alignment (320x256 for a 320x240 picture, 1280x738 for 720p); asking for a padded size makes
+        // it stretch the padding into the picture. So ask for the track's visible size when the UI thread
+        // already knows it, else for the smallest size offered since the last frame was shown.
         int w = int(*width), h = int(*height);
-        if (hintW > 0 && hintH > 0 && hintW <= w + 16 && hintH <= h + 64) {
+        {
+            std::lock_guard lock(ring->mutex);
+            if (ring->startOffer.isEmpty())
+                ring->startOffer = QSize(w, h);
+            ring->startOffer = ring->startOffer.boundedTo(QSize(w, h));
+            w = ring->startOffer.width();
+            h = ring->startOffer.height();
+        }
+        const int hintW = ring->hintWidth.load(), hintH = ring->hintHeight.load();
+        if (hintW > 0 && hintH > 0 && hintW <= int(*width) + 16 && hintH <= int(*height) + 64) {
             w = hintW;
             h = hintH;
         }
-        w = std::clamp(w, 2, 8192);
-        h = std::clamp(h, 2, 8192);
         std::memcpy(chroma, "RV32", 4);
         *width = unsigned(w);
         *height = unsigned(h);
@@ -101,6 +110,7 @@ struct VideoSurfaceCallbacks {
         {
             std::lock_guard lock(ring->mutex);
             ring->newest = int(quintptr(picture));
+            ring->startOffer = QSize();
         }
         ++ring->received;
         // One repaint request at a time: a slow UI thread skips frames instead of queueing them.
@@ -151,6 +161,10 @@ void VideoSurface::setTrackGeometry(QSize visibleSize, double sampleAspect) {
     if (!visibleSize.isValid()) {
         ring_->hintWidth = 0;
         ring_->hintHeight = 0;
+        {
+            std::lock_guard lock(ring_->mutex);
+            ring_->startOffer = QSize();
+        }
         shownSize_ = QSize();
         sampleAspect_ = sampleAspect > 0 ? sampleAspect : 1.0;
         return;

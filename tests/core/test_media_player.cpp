@@ -1,0 +1,196 @@
+// MediaPlayer and VideoSurface against real libvlc and generated media: open outcomes, frames of the
+// visible size with the right aspect, frame hand-out, mouse positions in picture pixels, and a surface
+// that goes away while its player draws into it.
+#include "core/media/media_instance.h"
+#include "core/media/media_player.h"
+#include "core/media/video_surface.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace velto;
+
+namespace {
+
+QString media(const QString& name) {
+    const QString dir = qEnvironmentVariable("VELTO_MEDIA_DIR", QStringLiteral(VELTO_MEDIA_DIR));
+    return dir + QLatin1Char('/') + name;
+}
+
+// Share of pixels that are not (near) black: a decoded test pattern is mostly coloured.
+double colouredShare(const QImage& image) {
+    qsizetype coloured = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            coloured += qGray(image.pixel(x, y)) > 24;
+    return double(coloured) / ((image.height() + 3) / 4 * ((image.width() + 3) / 4));
+}
+
+} // namespace
+
+class TestMediaPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensPlayableMediaAndDrawsVisibleSizedFrames_data();
+    void opensPlayableMediaAndDrawsVisibleSizedFrames();
+    void decidesUnplayableMediaQuickly_data();
+    void decidesUnplayableMediaQuickly();
+    void reportsMouseReleasesInPicturePixels();
+    void stopDropsLateEventsAndClearsThePicture();
+    void surfaceDestroyedWhilePlayingStopsThePlayer();
+};
+
+void TestMediaPlayer::initTestCase() {
+    QVERIFY2(MediaInstance::get().isValid(), "libvlc did not start");
+    QVERIFY(!MediaInstance::get().audioOutput().isEmpty());
+    QVERIFY2(QFileInfo::exists(media("clip_mpeg1.mpg")), "generated media missing (tools/make_test_media.sh)");
+}
+
+void TestMediaPlayer::opensPlayableMediaAndDrawsVisibleSizedFrames_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QSize>("visible");
+    // MPEG-1 is offered padded (320x256) by the decoder; H.264 720p too (1280x736).
+    QTest::newRow("mpeg1 program stream") << "clip_mpeg1.mpg" << ":demux=avformat" << QSize(320, 240);
+    QTest::newRow("h264 720p") << "clip_720p.mp4" << QString() << QSize(1280, 720);
+}
+
+void TestMediaPlayer::opensPlayableMediaAndDrawsVisibleSizedFrames() {
+    QFETCH(QString, file);
+    QFETCH(QString, option);
+    QFETCH(QSize, visible);
+    VideoSurface surface;
+    surface.resize(640, 640);
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy first(&surface, &VideoSurface::firstFrame);
+    QSignalSpy decided(&player, &MediaPlayer::openDecided);
+
+    MediaSource source = MediaSource::fromPath(media(file));
+    if (!option.isEmpty())
+        source.addOption(option);
+    QVERIFY(player.open(source));
+    player.play();
+    QCOMPARE(player.waitOpenStatus(2000), OpenStatus::Playable);
+    QVERIFY(first.wait(5000));
+    QTRY_COMPARE(decided.count(), 1);
+    QCOMPARE(decided.at(0).at(0).value<OpenStatus>(), OpenStatus::Playable);
+
+    QCOMPARE(surface.frameSize(), visible);
+    const QImage frame = surface.currentFrame();
+    QCOMPARE(frame.size(), visible);
+    QCOMPARE(frame.format(), QImage::Format_RGB32);
+    QVERIFY2(colouredShare(frame) > 0.5, "the frame is mostly black: no picture was decoded into it");
+    QVERIFY(surface.framesReceived() >= 1);
+
+    // Letterboxed: full width of the square widget, centred vertically, with the picture's aspect.
+    QCOMPARE(surface.displayAspect(), double(visible.width()) / visible.height());
+    const QRect shown = surface.pictureRect();
+    QCOMPARE(shown.width(), 640);
+    QCOMPARE(shown.height(), qRound(640.0 * visible.height() / visible.width()));
+    QCOMPARE(shown.center().y(), surface.rect().center().y());
+    QCOMPARE(player.videoSize(), visible);
+    QTRY_VERIFY(player.lengthMs() > 0);
+}
+
+void TestMediaPlayer::decidesUnplayableMediaQuickly_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("text renamed .avi") << "bad/not_video.avi";
+    QTest::newRow("missing file") << "bad/no_such_file.mpg";
+}
+
+void TestMediaPlayer::decidesUnplayableMediaQuickly() {
+    QFETCH(QString, file);
+    VideoSurface surface;
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy ends(&player, &MediaPlayer::endReached);
+    QSignalSpy errors(&player, &MediaPlayer::encounteredError);
+    QVERIFY(player.open(MediaSource::fromPath(media(file))));
+    player.play();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(player.waitOpenStatus(1000), OpenStatus::Failed);
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(ends.count() + errors.count() >= 1);
+    QCOMPARE(surface.framesReceived(), quint64(0));
+}
+
+void TestMediaPlayer::reportsMouseReleasesInPicturePixels() {
+    VideoSurface surface;
+    surface.resize(640, 640); // picture 640x480 at y = 80
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy first(&surface, &VideoSurface::firstFrame);
+    player.open(MediaSource::fromPath(media("clip_mpeg1.mpg")).addOption(":demux=avformat"));
+    player.play();
+    QVERIFY(first.wait(5000));
+
+    QSignalSpy released(&surface, &VideoSurface::mouseReleased);
+    QTest::mouseRelease(&surface, Qt::RightButton, {}, QPoint(320, 320));
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, QPoint(0, 80));
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, QPoint(639, 5)); // on the black bar: clamped
+    QCOMPARE(released.count(), 3);
+    QCOMPARE(released.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(released.at(0).at(1).toPoint(), QPoint(160, 120));
+    QCOMPARE(released.at(1).at(1).toPoint(), QPoint(0, 0));
+    QCOMPARE(released.at(2).at(1).toPoint(), QPoint(319, 0));
+
+    // Zoomed twice into the middle, the widget's centre is still the picture's centre, its corner a quarter.
+    surface.setZoom(2.0);
+    QTest::mouseRelease(&surface, Qt::LeftButton, {}, QPoint(0, 80));
+    QCOMPARE(released.at(3).at(1).toPoint(), QPoint(80, 60));
+}
+
+void TestMediaPlayer::stopDropsLateEventsAndClearsThePicture() {
+    VideoSurface surface;
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy first(&surface, &VideoSurface::firstFrame);
+    player.open(MediaSource::fromPath(media("clip_mpeg1.mpg")).addOption(":demux=avformat"));
+    player.play();
+    QVERIFY(first.wait(5000));
+    QTRY_COMPARE(player.state(), PlayerState::Playing);
+
+    QSignalSpy times(&player, &MediaPlayer::timeChanged);
+    QSignalSpy states(&player, &MediaPlayer::stateChanged);
+    player.stop();
+    QCOMPARE(player.state(), PlayerState::Stopped);
+    QVERIFY(surface.currentFrame().isNull());
+    // Events libvlc posted before stop() returned must not arrive afterwards.
+    const int statesAfterStop = states.count();
+    QCoreApplication::processEvents();
+    QCOMPARE(times.count(), 0);
+    QCOMPARE(states.count(), statesAfterStop);
+
+    // The same medium plays again from its start.
+    QSignalSpy again(&surface, &VideoSurface::firstFrame);
+    player.play();
+    QVERIFY(again.wait(5000));
+    QTRY_COMPARE(player.state(), PlayerState::Playing);
+    QVERIFY(player.timeMs() < 2000);
+}
+
+void TestMediaPlayer::surfaceDestroyedWhilePlayingStopsThePlayer() {
+    MediaPlayer player;
+    auto* surface = new VideoSurface;
+    player.setVideoSurface(surface);
+    QSignalSpy first(surface, &VideoSurface::firstFrame);
+    player.open(MediaSource::fromPath(media("clip_720p.mp4")));
+    player.play();
+    QVERIFY(first.wait(5000));
+    delete surface; // libvlc is still decoding into it
+    QCOMPARE(player.videoSurface(), nullptr);
+    QCOMPARE(player.state(), PlayerState::Stopped);
+    // Without a surface the next medium plays without video and nothing draws anywhere.
+    QSignalSpy playing(&player, &MediaPlayer::playing);
+    player.open(MediaSource::fromPath(media("clip_720p.mp4")));
+    player.play();
+    QVERIFY(playing.wait(5000));
+    QVERIFY(!player.hasVideoOutput());
+}
+
+QTEST_MAIN(TestMediaPlayer)
+#include "test_media_player.moc"
