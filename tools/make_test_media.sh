@@ -62,11 +62,19 @@ done
 for need in libx264 libmp3lame aac ac3 mp2 mpeg1video mpeg2video mpeg4 gif; do
   grep -q " $need " <<<"$encoders" || die "ffmpeg lacks the $need encoder"
 done
+# Under the lock nobody else is using build leftovers: clear what a killed run may have left.
+rm -rf "$out".tmp.* "$out".old.*
 work=$(mktemp -d "$out.tmp.XXXXXX")
-logs=$(mktemp -d "$out.logs.XXXXXX")
-cleanup() { rm -rf "$work" "$logs"; }
+pids=()
+cleanup() {
+  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 chmod 755 "$work"
+logs=$work/.logs
+mkdir "$logs"
 cd "$work"
 
 bitexact=(-fflags +bitexact -flags:v +bitexact -flags:a +bitexact)
@@ -318,7 +326,6 @@ EOF
 
 # --- run ----------------------------------------------------------------------------------------------
 
-pids=()
 names=()
 start_step() {
   ("$1") >"$logs/$1.log" 2>&1 &
@@ -329,6 +336,7 @@ for step in hd_step dvd_step files_step vcd_step audio_step; do start_step "$ste
 failed=()
 for i in "${!pids[@]}"; do
   wait "${pids[$i]}" || failed+=("${names[$i]}")
+  unset 'pids[i]' # reaped: its number may be reused, so it is never signalled again
 done
 if [ ${#failed[@]} -gt 0 ]; then
   for step in "${failed[@]}"; do
@@ -338,6 +346,7 @@ if [ ${#failed[@]} -gt 0 ]; then
   die "no media written to $out"
 fi
 
+rm -rf "$logs"
 echo "$stamp" >.stamp
 cd /
 old=""
