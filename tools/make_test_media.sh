@@ -188,7 +188,7 @@ vcd_step() {
 byte_at() { od -An -v -tu1 -j "$2" -N "${3:-1}" "$1" | tr -s ' \n' ' '; }
 put_byte() { printf "\\$(printf %03o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 seal_udf_volume_set_id() {
-  local iso=$1 field pvd b k crc sum i
+  local iso=$1 field pvd b crc sum i
   local -a v
   for field in 16 24; do # main and reserve volume descriptor sequence extents in the anchor (sector 256)
     read -ra v <<<"$(byte_at "$iso" $((256 * 2048 + field + 4)) 4)"
@@ -199,7 +199,7 @@ seal_udf_volume_set_id() {
     crc=0
     for b in $(byte_at "$iso" $((pvd + 16)) 496); do
       crc=$((crc ^ (b << 8)))
-      for k in 1 2 3 4 5 6 7 8; do
+      for _ in 1 2 3 4 5 6 7 8; do
         if ((crc & 0x8000)); then crc=$((((crc << 1) ^ 0x1021) & 0xffff)); else crc=$(((crc << 1) & 0xffff)); fi
       done
     done
