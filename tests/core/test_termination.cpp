@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 #include <csignal>
@@ -19,6 +20,9 @@ private slots:
     }
     void signalQuitsTheEventLoop() {
         QFETCH(int, signalNumber);
+        // A shown window, as in the programs: quitting must not wait for anything from it.
+        QWidget window;
+        window.show();
         TerminationWatcher watcher;
         QVERIFY(watcher.isInstalled());
         QSignalSpy spy(&watcher, &TerminationWatcher::terminationRequested);
@@ -59,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTermination)
+QTEST_MAIN(TestTermination)
 #include "test_termination.moc"
