@@ -48,8 +48,9 @@ QColor dvdInk() {
 
 void drawLegend(QPainter& p, const QRectF& r, const QString& text,
                 int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-    QFont f = latinFont(7, true);
-    f.setStretch(QFont::SemiCondensed);
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPixelSize(8);
+    f.setBold(true);
     drawText(p, r, text, f, QColor(40, 56, 100), flags);
 }
 
@@ -176,16 +177,16 @@ QImage dvdBody() {
         p.drawLine(QPointF(12, 389), QPointF(66, 389));
         for (int i = kDvdMainFirstVolumeBar; i <= kDvdMainLastVolumeBar; ++i)
             drawVolumeBar(p, i, false);
-        drawSymbol(p, Symbol::Speaker, QRectF(37, 368, 13, 12), QColor(150, 160, 180));
-        drawText(p, QRectF(49, 368, 19, 12), QStringLiteral("VOL"), latinFont(6.5, true),
+        drawSymbol(p, Symbol::Speaker, QRectF(35, 369, 12, 11), QColor(150, 160, 180));
+        drawText(p, QRectF(49, 369, 19, 11), QStringLiteral("VOL"), latinFont(6.5, true),
                  QColor(150, 160, 180), Qt::AlignLeft | Qt::AlignVCenter);
     }
     fillDvdLcd(p, kInfoLcd);
     drawLegend(p, QRectF(73, 345, 30, 11), QStringLiteral("TITLE"));
     p.setPen(QPen(QColor(40, 56, 100), 1));
     p.drawLine(QPointF(117.5, 347), QPointF(115.5, 353)); // title / chapter separator
-    drawLegend(p, QRectF(238, 345, 26, 11), QStringLiteral("TIME"));
-    drawLegend(p, QRectF(273, 368, 30, 11), QStringLiteral("TOTAL"));
+    drawLegend(p, QRectF(226, 345, 35, 11), QStringLiteral("TIME"), Qt::AlignRight | Qt::AlignVCenter);
+    drawLegend(p, QRectF(262, 368, 39, 11), QStringLiteral("TOTAL"), Qt::AlignRight | Qt::AlignVCenter);
     drawSpinCell(p, QRectF(px(kDvdDiscArea).topLeft(), QSizeF(57, 27)), 2);
     // Transport tray and the bottom row's groove.
     {
@@ -227,7 +228,7 @@ void drawDvdKey(QPainter& p, int i, bool pressed) {
         static const Symbol transport[8] = {Symbol::Rewind,  Symbol::Previous, Symbol::Play, Symbol::Next,
                                             Symbol::Forward, Symbol::Pause,    Symbol::Stop, Symbol::Eject};
         drawKeyPlate(p, r, pressed, KeyStyle::Transport);
-        drawSymbol(p, transport[i - 8], QRectF(r).adjusted(2, 1, -2, -1).translated(push), ink);
+        drawSymbol(p, transport[i - 8], QRectF(r).adjusted(2, 0.5, -2, -0.5).translated(push), ink);
     } else if (i == 28 || i == 29) {
         drawKeyPlate(p, r, pressed, KeyStyle::Flat);
         QFont f = latinFont(8, true);
