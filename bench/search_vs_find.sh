@@ -10,7 +10,7 @@ tree=${TREE:-/tmp/velto-search-tree}
 runs=${RUNS:-5}
 pattern=${PATTERN:-*.wav}
 
-"$here/tools/dev_build.sh" velto_search_cli >/dev/null
+"$here/tools/dev_build.sh" velto_search_cli >/dev/null 2>&1
 cli="$build/bench/velto_search_cli"
 
 # 20 x 10 x 100 leaf folders with 10 files each, mixed case and types; a dot-folder and a link loop too.
