@@ -23,9 +23,6 @@
 #include <QSlider>
 #include <QStatusBar>
 
-// The inhibitor's complete type is needed where the unique_ptr is destroyed.
-#include "core/platform/screen_saver_inhibitor.h"
-
 #include <algorithm>
 
 namespace velto {

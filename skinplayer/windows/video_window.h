@@ -5,6 +5,7 @@
 // picture widget as its video area's child for as long as it lives.
 #pragma once
 
+#include "core/platform/screen_saver_inhibitor.h"
 #include "skinplayer/windows/end_of_file_handler.h"
 #include "skinplayer/windows/status_ticker.h"
 
@@ -26,7 +27,6 @@ class OutlineShape;
 class PlayerEngine;
 class PlayerWindows;
 class PlayList;
-class ScreenSaverInhibitor;
 class SkinNotices;
 
 class VideoWindow : public QWidget, public VideoStatusView {
