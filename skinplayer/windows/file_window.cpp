@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -57,6 +58,16 @@ constexpr std::array<FileWindow::TypeFilter, 18> kTypeFilters = {{
 
 const QString kSearchCaption = QStringLiteral("开始搜索");
 const QString kStopCaption = QStringLiteral("停止搜索");
+
+// Rows of List1 take the view's width and elide in the middle (the tooltip holds the full path), whatever the
+// length of row 0, from which a view with uniform row sizes would otherwise take every row's width.
+class ViewWidthRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 QPushButton* makeButton(const QString& designName, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -133,9 +144,11 @@ void FileWindow::buildControls() {
     // Uniform rows and no wrapping: 100 000 rows lay out at once, and one row is always one line.
     list_->setUniformItemSizes(true);
     list_->setWordWrap(false);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->setItemDelegate(new ViewWidthRowDelegate(list_));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     filter_ = new QComboBox(frame);
     filter_->setObjectName(QStringLiteral("Combo1"));
