@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace velto {
 
@@ -15,7 +17,12 @@ public:
 
     LazyWindow() = default;
     explicit LazyWindow(Factory factory) : factory_(std::move(factory)) {}
-    ~LazyWindow() { delete window_.data(); }
+    // Windows still waiting for their deferred deletion go now, while what they refer to still exists.
+    ~LazyWindow() {
+        for (const QPointer<W>& w : retired_)
+            delete w.data();
+        delete window_.data();
+    }
     LazyWindow(const LazyWindow&) = delete;
     LazyWindow& operator=(const LazyWindow&) = delete;
 
@@ -38,12 +45,16 @@ public:
             window_.clear();
             w->hide();
             w->deleteLater();
+            retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [](const QPointer<W>& p) { return p.isNull(); }),
+                           retired_.end());
+            retired_.push_back(w);
         }
     }
 
 private:
     Factory factory_;
     QPointer<W> window_;
+    std::vector<QPointer<W>> retired_;
 };
 
 } // namespace velto

@@ -134,6 +134,10 @@ VideoWindow::~VideoWindow() {
 }
 
 void VideoWindow::detachFromEngine() {
+    // Once only: an unloaded window may be deleted later, when the engine is already gone.
+    if (detached_)
+        return;
+    detached_ = true;
     disconnect(&engine_, nullptr, this, nullptr);
     releaseEngineWidget();
 }

@@ -105,6 +105,7 @@ private:
     QHash<QString, OutlineShape*> frames_; // their frames, by the key's design name
     OutlineShape* handleFrame_ = nullptr;  // Shape14
     QPointer<QWidget> engineWidget_;
+    bool detached_ = false;
 };
 
 } // namespace velto
