@@ -4,6 +4,7 @@
 #include "core/platform/settings_store.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination.h"
+#include "skinplayer/app/command_windows.h"
 #include "skinplayer/app/skin_player_app.h"
 #include "skinplayer/engine/cd_audio_device.h"
 #include "skinplayer/engine/vlc_player_engine.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
 
     velto::SkinPlayerApp player(engine, cd, drives, settings);
     player.setInhibitorFactory([] { return std::make_unique<velto::ScreenSaverInhibitor>(); });
+    // The menus, bookmarks, about box and settings panel (before start: it loads the bookmark captions).
+    velto::CommandWindows commands(player);
     QObject::connect(&player, &velto::SkinPlayerApp::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     // Closing is the close key's business; windows hidden on the way must not end the program early.

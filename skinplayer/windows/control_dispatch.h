@@ -59,6 +59,9 @@ public:
           windows_(windows) {}
 
     void click(int pressedButton);
+    // Only the key's own action (step 2 of a click), for the menu commands that do exactly what the key does
+    // and must not cancel a pending video-CD start as a click does.
+    void runKeyAction(int key) { runAction(key); }
 
 private:
     // Returns true when the click ends with this action.
