@@ -6,7 +6,9 @@
 #include <vlc/vlc.h>
 
 #include <QMetaObject>
+#include <QTimerEvent>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -31,6 +33,7 @@ struct MediaPlayer::Shared {
     QVector<qint16> audio;
     qsizetype maxSamples = 0;
     int audioChannels = 2;
+    std::atomic<float> audioGain{1.0f}; // libvlc's software volume law applied to captured sound
 
     // The attached surface's frame buffers, kept alive for as long as libvlc may still call into them.
     std::shared_ptr<void> surfaceRing;
@@ -136,10 +139,24 @@ void onAudioPlay(void* opaque, const void* samples, unsigned count, int64_t /*pt
     const qsizetype n = qsizetype(count) * shared->audioChannels;
     const qsizetype old = shared->audio.size();
     shared->audio.resize(old + n);
-    std::copy(first, first + n, shared->audio.begin() + old);
+    const float gain = shared->audioGain.load();
+    if (gain == 1.0f) {
+        std::copy(first, first + n, shared->audio.begin() + old);
+    } else {
+        qint16* out = shared->audio.data() + old;
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = qint16(std::lround(first[i] * gain));
+    }
     const qsizetype excess = shared->audio.size() - shared->maxSamples;
     if (excess > 0)
         shared->audio.remove(0, excess - excess % shared->audioChannels);
+}
+
+// libvlc leaves the volume to an output that takes the sound by callback; the capture applies it the way
+// libvlc's software-volume outputs (ALSA, files) do: gain = volume^3, 0 when muted.
+void onAudioVolume(void* opaque, float volume, bool mute) {
+    auto* shared = static_cast<MediaPlayer::Shared*>(opaque);
+    shared->audioGain = mute ? 0.0f : volume * volume * volume;
 }
 
 } // namespace
@@ -210,6 +227,7 @@ void MediaPlayer::captureAudio(int sampleRate, int channels, int maxSeconds) {
         shared_->audio.reserve(shared_->maxSamples);
     }
     libvlc_audio_set_callbacks(player_, onAudioPlay, nullptr, nullptr, nullptr, nullptr, shared_.get());
+    libvlc_audio_set_volume_callback(player_, onAudioVolume);
     libvlc_audio_set_format(player_, "S16N", unsigned(sampleRate), unsigned(shared_->audioChannels));
 }
 
@@ -382,10 +400,31 @@ void MediaPlayer::setChannel(AudioChannel channel) {
 void MediaPlayer::applyAudioSettings() {
     libvlc_audio_set_volume(player_, volume_);
     libvlc_audio_set_mute(player_, muted_ ? 1 : 0);
-    // The channel mode lives on the audio output's stream, which exists only once audio is decoded;
-    // setting it when it already matches would restart the output, so compare first.
-    if (libvlc_audio_get_channel(player_) != toLibvlc(channel_))
+    applyChannel();
+}
+
+// The channel mode belongs to the running audio stream: libvlc resets it to stereo whenever its output
+// (re)starts, which happens just after Playing, with no event of its own. Setting a mode that is already
+// in force would restart the output, so compare first. startSettling() polls this for the first 1.5 s.
+void MediaPlayer::applyChannel() {
+    if (player_ && libvlc_audio_get_channel(player_) != toLibvlc(channel_))
         libvlc_audio_set_channel(player_, toLibvlc(channel_));
+}
+
+void MediaPlayer::startSettling() {
+    settleClock_.start();
+    if (!settleTimerId_)
+        settleTimerId_ = startTimer(20, Qt::PreciseTimer);
+}
+
+void MediaPlayer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != settleTimerId_)
+        return QObject::timerEvent(event);
+    applyChannel();
+    if (settleClock_.elapsed() > 1500 || state_ != PlayerState::Playing) {
+        killTimer(settleTimerId_);
+        settleTimerId_ = 0;
+    }
 }
 
 QList<TrackInfo> MediaPlayer::tracks(TrackKind kind) const {
@@ -581,6 +620,7 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
     case libvlc_MediaPlayerPlaying:
         setState(PlayerState::Playing);
         applyAudioSettings();
+        startSettling();
         emit playing();
         break;
     case libvlc_MediaPlayerPaused:
@@ -600,9 +640,7 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
         emit encounteredError();
         break;
     case libvlc_MediaPlayerTimeChanged:
-        // The channel mode can only be set once the audio output runs; keep trying while it differs.
-        if (channel_ != AudioChannel::Stereo && libvlc_audio_get_channel(player_) != toLibvlc(channel_))
-            libvlc_audio_set_channel(player_, toLibvlc(channel_));
+        applyChannel(); // the output may have restarted (new audio format)
         emit timeChanged(a);
         break;
     case libvlc_MediaPlayerPositionChanged: emit positionChanged(b); break;

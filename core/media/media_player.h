@@ -21,6 +21,7 @@
 
 #include "core/media/media_types.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -51,8 +52,10 @@ public:
     VideoSurface* videoSurface() const { return surface_; }
 
     // Sends decoded audio to memory instead of the sound device: signed 16-bit interleaved samples at the
-    // given rate and channel count, after volume, mute and channel mode were applied (what a speaker would
-    // get). For tests and analysis. At most maxSeconds are kept; the oldest samples are dropped.
+    // given rate and channel count, after the channel mode, volume and mute were applied (what a speaker
+    // would get; the volume as libvlc's software outputs apply it, gain = (percent/100)^3). For tests and
+    // analysis. At most maxSeconds are kept; the oldest samples are dropped. Note that libvlc hands the
+    // first ~0.5 s over at once (its pre-roll), and the rest in real time.
     void captureAudio(int sampleRate = 44100, int channels = 2, int maxSeconds = 20);
     // The samples captured since the last call (and clears them).
     QVector<qint16> takeCapturedAudio();
@@ -162,12 +165,17 @@ signals:
 public:
     struct Shared; // what libvlc's threads may touch (defined in the .cpp)
 
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
 private:
     friend class VideoSurface;
     friend struct MediaPlayerCallbacks;
     void detachSurface(VideoSurface* surface);     // called by a surface that goes away
     void deliver(int generation, int type, qint64 a, double b, const QString& text);
     void applyAudioSettings();
+    void applyChannel();
+    void startSettling();
     void refreshTrackGeometry(int trackId);
     void setState(PlayerState state);
 
@@ -181,6 +189,9 @@ private:
     bool muted_ = false;
     AudioChannel channel_ = AudioChannel::Stereo;
     bool openAnnounced_ = false;
+    // After a start, the channel mode is re-checked every 20 ms for a while (see applyChannel()).
+    int settleTimerId_ = 0;
+    QElapsedTimer settleClock_;
 };
 
 } // namespace velto

@@ -4,6 +4,7 @@
 #include "core/media/media_instance.h"
 #include "core/media/media_player.h"
 #include "core/media/video_surface.h"
+#include "support/test_media.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -14,8 +15,7 @@ using namespace velto;
 namespace {
 
 QString media(const QString& name) {
-    const QString dir = qEnvironmentVariable("VELTO_MEDIA_DIR", QStringLiteral(VELTO_MEDIA_DIR));
-    return dir + QLatin1Char('/') + name;
+    return velto::testing::mediaPath(name);
 }
 
 // Share of pixels that are not (near) black: a decoded test pattern is mostly coloured.
