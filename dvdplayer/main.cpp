@@ -4,6 +4,7 @@
 #include "core/platform/single_instance.h"
 #include "core/platform/termination.h"
 #include "dvdplayer/app/dvd_player_app.h"
+#include "dvdplayer/app/dvd_player_parts.h"
 #include "dvdplayer/engine/vlc_dvd_engine.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@ int main(int argc, char* argv[]) {
     int exitCode = 0;
     {
         velto::DvdPlayerApp player(engine, settings);
+        // Lists, bookmark menu, window modes, strips and the full-screen bar.
+        velto::installDvdPlayerParts(player);
         QObject::connect(&player, &velto::DvdPlayerApp::quitRequested, &app, &QCoreApplication::exit,
                          Qt::QueuedConnection);
         // Ending is the close commands' business; hiding the main window must not end the program early.
