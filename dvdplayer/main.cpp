@@ -8,6 +8,7 @@
 #include "dvdplayer/engine/vlc_dvd_engine.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -35,7 +36,9 @@ int main(int argc, char* argv[]) {
                          Qt::QueuedConnection);
         // Ending is the close commands' business; hiding the main window must not end the program early.
         QApplication::setQuitOnLastWindowClosed(false);
-        player.start();
+        // The start-up runs inside the event loop, so that SIGTERM ends the program even while a start-up
+        // message waits for its OK.
+        QTimer::singleShot(0, &player, [&player] { player.start(); });
         exitCode = QApplication::exec();
         // The windows go before the engine stops: the engine's picture widget is handed back to it first.
     }

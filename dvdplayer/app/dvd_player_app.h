@@ -31,7 +31,8 @@ class DvdPlayerApp : public QObject {
     Q_OBJECT
 public:
     static inline const QString kReportTitle = QStringLiteral("提示");
-    static inline const QString kDecoderMissingText = QStringLiteral("要使用此DVD播放程序 ,必须有相应的解码软件 .");
+    static inline const QString kDecoderMissingText =
+        QStringLiteral("要使用此DVD播放程序 ,必须有相应的解码软件 .");
     static inline const QString kNoDiscText = QStringLiteral("驱动器中没有发现DVD盘 ,请插入一张后 ,再试。");
 
     // Shows a start-up failure and returns when the user has closed it.

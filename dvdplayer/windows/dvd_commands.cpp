@@ -9,59 +9,78 @@
 
 #include <QCursor>
 
+#include <array>
+
 namespace velto {
 
 DvdCommands::DvdCommands(DvdEngine& engine, DvdMainWindow& window, DvdNotices& notices, ProgramEnd end,
                          QObject* parent)
     : QObject(parent), engine_(engine), window_(window), notices_(notices), end_(std::move(end)) {}
 
-bool DvdCommands::isIdle() const { return window_.isIdle(); }
+bool DvdCommands::isIdle() const {
+    return window_.isIdle();
+}
+
+namespace {
+
+// The skin's hot spots 0..32 in table order; 33..45 lie under the volume knob and never arrive here.
+using SkinCommand = void (*)(DvdCommands&);
+constexpr DvdSource kSkin = DvdSource::Skin;
+constexpr std::array<SkinCommand, 33> kSkinCommands = {
+    [](DvdCommands& c) { c.expand(); },            // 0 down mark
+    [](DvdCommands& c) { c.collapse(); },          // 1 up mark
+    [](DvdCommands& c) { c.minimise(); },          // 2
+    [](DvdCommands& c) { c.fullScreen(kSkin); },   // 3 window mark
+    [](DvdCommands& c) { c.close(kSkin); },        // 4
+    [](DvdCommands& c) { c.discMenu(kSkin); },     // 5 MENU
+    [](DvdCommands& c) { c.chapterList(kSkin); },  // 6 CHAPTER
+    [](DvdCommands& c) { c.titleList(kSkin); },    // 7 TITLE
+    [](DvdCommands& c) { c.fastRewind(); },        // 8
+    [](DvdCommands& c) { c.previousChapter(); },   // 9
+    [](DvdCommands& c) { c.play(kSkin); },         // 10
+    [](DvdCommands& c) { c.nextChapter(); },       // 11
+    [](DvdCommands& c) { c.fastForward(); },       // 12
+    [](DvdCommands& c) { c.pause(); },             // 13
+    [](DvdCommands& c) { c.stop(); },              // 14
+    [](DvdCommands& c) { c.eject(kSkin); },        // 15
+    [](DvdCommands& c) { c.restart(); },           // 16
+    [](DvdCommands& c) { c.bookmarkMenu(kSkin); }, // 17
+    [](DvdCommands& c) { c.angleList(kSkin); },    // 18
+    [](DvdCommands& c) { c.audioList(kSkin); },    // 19
+    [](DvdCommands& c) { c.subtitleList(kSkin); }, // 20
+    [](DvdCommands& c) { c.snapshot(); },          // 21
+    [](DvdCommands& c) { c.menuLeft(); },          // 22
+    [](DvdCommands& c) { c.menuUp(); },            // 23
+    [](DvdCommands& c) { c.menuDown(); },          // 24
+    [](DvdCommands& c) { c.menuRight(); },         // 25
+    [](DvdCommands& c) { c.activate(kSkin); },     // 26
+    [](DvdCommands& c) { c.menuReturn(); },        // 27
+    [](DvdCommands& c) { c.fullScreen(kSkin); },   // 28 FULL SCREEN words
+    [](DvdCommands& c) { c.freeWindow(kSkin); },   // 29 FREE words
+    [](DvdCommands& c) { c.zoomIn(); },            // 30
+    [](DvdCommands& c) { c.zoomOut(); },           // 31
+    [](DvdCommands& c) { c.collapse(); },          // 32 cross
+};
+
+} // namespace
 
 void DvdCommands::dispatchSkin(int index) {
-    constexpr DvdSource skin = DvdSource::Skin;
-    switch (index) {
-    case 0: expand(); break;
-    case 1: collapse(); break;
-    case 2: minimise(); break;
-    case 3: fullScreen(skin); break;
-    case 4: close(skin); break;
-    case 5: discMenu(skin); break;
-    case 6: chapterList(skin); break;
-    case 7: titleList(skin); break;
-    case 8: fastRewind(); break;
-    case 9: previousChapter(); break;
-    case 10: play(skin); break;
-    case 11: nextChapter(); break;
-    case 12: fastForward(); break;
-    case 13: pause(); break;
-    case 14: stop(); break;
-    case 15: eject(skin); break;
-    case 16: restart(); break;
-    case 17: bookmarkMenu(skin); break;
-    case 18: angleList(skin); break;
-    case 19: audioList(skin); break;
-    case 20: subtitleList(skin); break;
-    case 21: snapshot(); break;
-    case 22: menuLeft(); break;
-    case 23: menuUp(); break;
-    case 24: menuDown(); break;
-    case 25: menuRight(); break;
-    case 26: activate(skin); break;
-    case 27: menuReturn(); break;
-    case 28: fullScreen(skin); break;
-    case 29: freeWindow(skin); break;
-    case 30: zoomIn(); break;
-    case 31: zoomOut(); break;
-    case 32: collapse(); break;
-    default: break; // -1: the press hit nothing; 33..45 lie under the volume knob and never arrive
-    }
+    // -1: the press hit nothing.
+    if (index >= 0 && index < int(kSkinCommands.size()))
+        kSkinCommands[std::size_t(index)](*this);
 }
 
 // --- Window ---------------------------------------------------------------------------------------
 
-void DvdCommands::expand() { window_.setHeightTwips(DvdMainWindow::kExpandedHeightTwips); }
-void DvdCommands::collapse() { window_.setHeightTwips(DvdMainWindow::kCollapsedHeightTwips); }
-void DvdCommands::minimise() { window_.showMinimized(); }
+void DvdCommands::expand() {
+    window_.setHeightTwips(DvdMainWindow::kExpandedHeightTwips);
+}
+void DvdCommands::collapse() {
+    window_.setHeightTwips(DvdMainWindow::kCollapsedHeightTwips);
+}
+void DvdCommands::minimise() {
+    window_.showMinimized();
+}
 
 void DvdCommands::fullScreen(DvdSource source) {
     if (modes_)
@@ -235,11 +254,21 @@ void DvdCommands::hideReturnPictures() {
         modes_->setStripReturnPictureVisible(false);
 }
 
-void DvdCommands::menuLeft() { engine_.menuLeft(); }
-void DvdCommands::menuUp() { engine_.menuUp(); }
-void DvdCommands::menuDown() { engine_.menuDown(); }
-void DvdCommands::menuRight() { engine_.menuRight(); }
-void DvdCommands::menuReturn() { engine_.menuReturn(); }
+void DvdCommands::menuLeft() {
+    engine_.menuLeft();
+}
+void DvdCommands::menuUp() {
+    engine_.menuUp();
+}
+void DvdCommands::menuDown() {
+    engine_.menuDown();
+}
+void DvdCommands::menuRight() {
+    engine_.menuRight();
+}
+void DvdCommands::menuReturn() {
+    engine_.menuReturn();
+}
 
 void DvdCommands::activate(DvdSource source) {
     engine_.menuActivate();
@@ -281,9 +310,13 @@ void DvdCommands::bookmarkMenu(DvdSource) {
 
 // --- Picture and sound ------------------------------------------------------------------------------
 
-void DvdCommands::snapshot() { engine_.takeSnapshot(); }
+void DvdCommands::snapshot() {
+    engine_.takeSnapshot();
+}
 
-void DvdCommands::zoomIn() { engine_.setPointerMode(1); }
+void DvdCommands::zoomIn() {
+    engine_.setPointerMode(1);
+}
 
 void DvdCommands::zoomOut() {
     // Zooming out from the normal size stays normal.

@@ -47,7 +47,8 @@ public:
     DvdBookmarkMenu* bookmarkMenu() const { return bookmarks_; }
     DvdWindowModes* windowModes() const { return modes_; }
 
-    // The skin's click: 0..32 run the command of that hot spot; -1 (nothing hit) and anything else do nothing.
+    // The skin's click: 0..32 run the command of that hot spot; -1 (nothing hit) and anything else do
+    // nothing.
     void dispatchSkin(int index);
 
     // --- Window ---

@@ -23,10 +23,13 @@ namespace velto {
 namespace {
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
-QRect twipsRect(const skins::TwipsRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect twipsRect(const skins::TwipsRect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 template <std::size_t N> QStringList listTexts(const std::array<const char*, N>& texts) {
     QStringList out;
@@ -47,7 +50,8 @@ void fillWith(QWidget* widget, const QColor& color) {
 }
 
 // A label that shows a skin picture, or a plain patch of `fallback` when the picture cannot be read.
-QLabel* makePicture(QWidget* parent, const char* name, const char* file, const QRect& place, const QColor& fallback) {
+QLabel* makePicture(QWidget* parent, const char* name, const char* file, const QRect& place,
+                    const QColor& fallback) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
@@ -95,10 +99,9 @@ DvdMainWindow::~DvdMainWindow() {
 void DvdMainWindow::buildSkin() {
     surface_ = new SkinSurface(this, SkinSurface::Options::dvdMain());
     surface_->setObjectName(QStringLiteral("Picture1"));
-    HotSpotTable table =
-        HotSpotTable::fromLists(skins::kDvdMainEntryCount, listTexts(skins::kDvdMainList1),
-                                listTexts(skins::kDvdMainList2), listTexts(skins::kDvdMainList3),
-                                listTexts(skins::kDvdMainList4));
+    HotSpotTable table = HotSpotTable::fromLists(
+        skins::kDvdMainEntryCount, listTexts(skins::kDvdMainList1), listTexts(skins::kDvdMainList2),
+        listTexts(skins::kDvdMainList3), listTexts(skins::kDvdMainList4));
     table.setToolTips(listTexts(skins::kDvdMainTooltips));
     surface_->setTable(table);
     const QPixmap normal(skinFile(QStringLiteral("dvdplayer/main_normal.png")));
@@ -121,7 +124,8 @@ void DvdMainWindow::buildSkin() {
 
     // The volume knob works on the same table and pictures (its bars are entries 33..45).
     knob_ = new VolumeStaircase(VolumeVariant::dvdMain(), table, normal, pressed, this);
-    connect(knob_, &VolumeStaircase::volumeRequested, this, [this](int volume) { engine_.setDvdVolume(volume); });
+    connect(knob_, &VolumeStaircase::volumeRequested, this,
+            [this](int volume) { engine_.setDvdVolume(volume); });
 }
 
 void DvdMainWindow::buildDisplay() {
@@ -150,8 +154,8 @@ QLabel* DvdMainWindow::makeInfoLabel(const char* name, int xTwips, int yTwips, c
     QFont f = label->font();
     f.setPixelSize(kLabelPixelSize);
     label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(colorFromBgr(kLabelColorBgr).name()));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(colorFromBgr(kLabelColorBgr).name()));
     label->move(twipsToPixels(xTwips), twipsToPixels(yTwips));
     label->adjustSize();
     return label;
@@ -159,17 +163,20 @@ QLabel* DvdMainWindow::makeInfoLabel(const char* name, int xTwips, int yTwips, c
 
 void DvdMainWindow::buildPanel() {
     elapsed_ = makeInfoLabel("Label2", skins::kDvdElapsedLabel.x, skins::kDvdElapsedLabel.y, kIdleTime);
-    titleLength_ = makeInfoLabel("Label41", skins::kDvdTitleLengthLabel.x, skins::kDvdTitleLengthLabel.y, kIdleTime);
+    titleLength_ =
+        makeInfoLabel("Label41", skins::kDvdTitleLengthLabel.x, skins::kDvdTitleLengthLabel.y, kIdleTime);
     titleNumber_ = makeInfoLabel("Label4", skins::kDvdTitleNumberLabel.x, skins::kDvdTitleNumberLabel.y,
                                  QStringLiteral("0"));
     chapterNumber_ = makeInfoLabel("Label3", skins::kDvdChapterNumberLabel.x, skins::kDvdChapterNumberLabel.y,
                                    QStringLiteral("0"));
 
     const QColor markFallback(60, 60, 60);
-    playMark_ = makePicture(this, "Image1", "dvdplayer/play_mark.png", pixels(skins::kDvdPlayMark), markFallback);
+    playMark_ =
+        makePicture(this, "Image1", "dvdplayer/play_mark.png", pixels(skins::kDvdPlayMark), markFallback);
     playMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     playMark_->hide();
-    pauseMark_ = makePicture(this, "Image2", "dvdplayer/pause_mark.png", pixels(skins::kDvdPauseMark), markFallback);
+    pauseMark_ =
+        makePicture(this, "Image2", "dvdplayer/pause_mark.png", pixels(skins::kDvdPauseMark), markFallback);
     pauseMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     pauseMark_->hide();
 
@@ -219,7 +226,9 @@ void DvdMainWindow::centreOnScreen() {
     move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
 }
 
-void DvdMainWindow::setHeightTwips(int twips) { resize(width(), twipsToPixels(twips)); }
+void DvdMainWindow::setHeightTwips(int twips) {
+    resize(width(), twipsToPixels(twips));
+}
 
 void DvdMainWindow::refreshTick() {
     // 1. The title length; 2. while it reads "00:00:00" nothing plays: the rest keeps its last values.
@@ -240,12 +249,24 @@ void DvdMainWindow::refreshTick() {
     showSpinCell(spinFrame_);
 }
 
-bool DvdMainWindow::isIdle() const { return titleLength_->text() == kIdleTime; }
-QString DvdMainWindow::titleLengthText() const { return titleLength_->text(); }
-QString DvdMainWindow::elapsedText() const { return elapsed_->text(); }
-void DvdMainWindow::resetTitleLength() { setLabelText(titleLength_, kIdleTime); }
-void DvdMainWindow::showPlayMark(bool shown) { playMark_->setVisible(shown); }
-void DvdMainWindow::showPauseMark(bool shown) { pauseMark_->setVisible(shown); }
+bool DvdMainWindow::isIdle() const {
+    return titleLength_->text() == kIdleTime;
+}
+QString DvdMainWindow::titleLengthText() const {
+    return titleLength_->text();
+}
+QString DvdMainWindow::elapsedText() const {
+    return elapsed_->text();
+}
+void DvdMainWindow::resetTitleLength() {
+    setLabelText(titleLength_, kIdleTime);
+}
+void DvdMainWindow::showPlayMark(bool shown) {
+    playMark_->setVisible(shown);
+}
+void DvdMainWindow::showPauseMark(bool shown) {
+    pauseMark_->setVisible(shown);
+}
 void DvdMainWindow::setCurtainVisible(bool visible) {
     curtain_->setVisible(visible);
     if (visible)
@@ -261,7 +282,9 @@ void DvdMainWindow::showSpinCell(int cell) {
     disc_->setPixmap(discStrip_.copy(cell * kDiscCellWidth, 0, kDiscCellWidth, kDiscCellHeight));
 }
 
-void DvdMainWindow::setSpinningDiscVisible(bool visible) { disc_->setVisible(visible); }
+void DvdMainWindow::setSpinningDiscVisible(bool visible) {
+    disc_->setVisible(visible);
+}
 
 void DvdMainWindow::setSkinReturnPictureVisible(bool visible) {
     skinReturn_->setVisible(visible);
@@ -269,7 +292,9 @@ void DvdMainWindow::setSkinReturnPictureVisible(bool visible) {
         skinReturn_->raise();
 }
 
-bool DvdMainWindow::isSkinReturnPictureVisible() const { return !skinReturn_->isHidden(); }
+bool DvdMainWindow::isSkinReturnPictureVisible() const {
+    return !skinReturn_->isHidden();
+}
 
 void DvdMainWindow::setLabelText(QLabel* label, const QString& text) {
     if (label->text() == text)

@@ -72,7 +72,7 @@ public:
     bool isSkinReturnPictureVisible() const;
 
     // --- Parts, by design name ---
-    SkinSurface* surface() const { return surface_; }            // Picture1
+    SkinSurface* surface() const { return surface_; }             // Picture1
     QWidget* display() const { return display_.data(); }          // the engine's picture (DisplayRect)
     QWidget* curtain() const { return curtain_; }                 // Picture12
     QLabel* elapsedLabel() const { return elapsed_; }             // Label2

@@ -10,8 +10,8 @@ struct NoticeDesign {
     const char* text;
     const char* pictureBase; // skins/dvdplayer/notices/<base>.png and <base>_mask.png
     QSize designSizeTwips;
-    QSize maskSize;          // pixels
-    int marginTwips;         // K
+    QSize maskSize;  // pixels
+    int marginTwips; // K
 };
 
 // Design values of the eight notice windows. Left edge = design width - K: 660 and 675 twips for the two
@@ -38,7 +38,9 @@ const NoticeDesign& designOf(DvdNotice notice) {
 
 } // namespace
 
-QString dvdNoticeDesignName(DvdNotice notice) { return QString::fromLatin1(designOf(notice).designName); }
+QString dvdNoticeDesignName(DvdNotice notice) {
+    return QString::fromLatin1(designOf(notice).designName);
+}
 
 QList<NoticeSpec> dvdNoticeSpecs() {
     QList<NoticeSpec> specs;
@@ -61,13 +63,17 @@ QList<NoticeSpec> dvdNoticeSpecs() {
 
 DvdNotices::DvdNotices(QObject* parent) : QObject(parent), board_(dvdNoticeSpecs()) {}
 
-void DvdNotices::show(DvdNotice notice) { board_.show(dvdNoticeDesignName(notice)); }
+void DvdNotices::show(DvdNotice notice) {
+    board_.show(dvdNoticeDesignName(notice));
+}
 
 bool DvdNotices::isShowing(DvdNotice notice) const {
     const NoticeWindow* w = window(notice);
     return w && w->isVisible();
 }
 
-NoticeWindow* DvdNotices::window(DvdNotice notice) const { return board_.notice(dvdNoticeDesignName(notice)); }
+NoticeWindow* DvdNotices::window(DvdNotice notice) const {
+    return board_.notice(dvdNoticeDesignName(notice));
+}
 
 } // namespace velto

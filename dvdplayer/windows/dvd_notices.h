@@ -22,7 +22,8 @@ class DvdNotices : public QObject {
 public:
     explicit DvdNotices(QObject* parent = nullptr);
 
-    // Loads the notice when needed, shows it and starts its timer (a showing notice is not moved or extended).
+    // Loads the notice when needed, shows it and starts its timer (a showing notice is not moved or
+    // extended).
     void show(DvdNotice notice);
     bool isShowing(DvdNotice notice) const;
     NoticeWindow* window(DvdNotice notice) const;

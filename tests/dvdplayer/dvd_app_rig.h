@@ -15,17 +15,20 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <functional>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace velto::testing {
 
 inline QString sourceName(DvdSource source) {
     switch (source) {
-    case DvdSource::Skin: return QStringLiteral("skin");
-    case DvdSource::Strip: return QStringLiteral("strip");
-    case DvdSource::Bar: return QStringLiteral("bar");
+    case DvdSource::Skin:
+        return QStringLiteral("skin");
+    case DvdSource::Strip:
+        return QStringLiteral("strip");
+    case DvdSource::Bar:
+        return QStringLiteral("bar");
     }
     return {};
 }
@@ -82,14 +85,38 @@ public:
     std::function<QStringList()> loadedNotices;
     QHash<QString, QStringList> noticesAtCall;
 
-    DvdStartResult playDisc() override { note("playDisc"); return FakeDvdEngine::playDisc(); }
-    void pauseDisc() override { note("pauseDisc"); FakeDvdEngine::pauseDisc(); }
-    void stopDisc() override { note("stopDisc"); FakeDvdEngine::stopDisc(); }
-    void ejectDisc() override { note("ejectDisc"); FakeDvdEngine::ejectDisc(); }
-    void nextChapter() override { note("nextChapter"); FakeDvdEngine::nextChapter(); }
-    void previousChapter() override { note("previousChapter"); FakeDvdEngine::previousChapter(); }
-    void scanForward(double s) override { note("scanForward"); FakeDvdEngine::scanForward(s); }
-    void scanBackward(double s) override { note("scanBackward"); FakeDvdEngine::scanBackward(s); }
+    DvdStartResult playDisc() override {
+        note("playDisc");
+        return FakeDvdEngine::playDisc();
+    }
+    void pauseDisc() override {
+        note("pauseDisc");
+        FakeDvdEngine::pauseDisc();
+    }
+    void stopDisc() override {
+        note("stopDisc");
+        FakeDvdEngine::stopDisc();
+    }
+    void ejectDisc() override {
+        note("ejectDisc");
+        FakeDvdEngine::ejectDisc();
+    }
+    void nextChapter() override {
+        note("nextChapter");
+        FakeDvdEngine::nextChapter();
+    }
+    void previousChapter() override {
+        note("previousChapter");
+        FakeDvdEngine::previousChapter();
+    }
+    void scanForward(double s) override {
+        note("scanForward");
+        FakeDvdEngine::scanForward(s);
+    }
+    void scanBackward(double s) override {
+        note("scanBackward");
+        FakeDvdEngine::scanBackward(s);
+    }
 
 private:
     void note(const QString& call) {
@@ -116,7 +143,8 @@ struct DvdAppRig {
             return names;
         };
         app.setCloseSignal([this] { log << "closeSignal"; });
-        QObject::connect(&app, &DvdPlayerApp::quitRequested, [this](int code) { log << QStringLiteral("quit:%1").arg(code); });
+        QObject::connect(&app, &DvdPlayerApp::quitRequested,
+                         [this](int code) { log << QStringLiteral("quit:%1").arg(code); });
         if (withCollaborators) {
             auto m = std::make_unique<RecordingModes>(log);
             modes = m.get();
@@ -145,6 +173,8 @@ struct DvdAppRig {
     }
 };
 
-inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace velto::testing

@@ -39,8 +39,8 @@ private slots:
         QCOMPARE(rig.window().pos(), before);
     }
 
-    // A press on the play key released elsewhere on the skin still plays: the click carries the press's index.
-    // Driven through real mouse events on the skin picture.
+    // A press on the play key released elsewhere on the skin still plays: the click carries the press's
+    // index. Driven through real mouse events on the skin picture.
     void pressIndexDispatchedWhenReleasedElsewhere() {
         DvdAppRig rig;
         rig.window().show();
@@ -154,7 +154,8 @@ private slots:
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<int>("mode");
         QTest::newRow("out at normal") << QList<int>{31} << QStringList{"pointerMode:0"} << 0;
-        QTest::newRow("in then out") << QList<int>{30, 31} << QStringList{"pointerMode:1", "pointerMode:2"} << 2;
+        QTest::newRow("in then out") << QList<int>{30, 31} << QStringList{"pointerMode:1", "pointerMode:2"}
+                                     << 2;
         QTest::newRow("out twice after in")
             << QList<int>{30, 31, 31} << QStringList{"pointerMode:1", "pointerMode:2", "pointerMode:2"} << 2;
     }
@@ -330,6 +331,8 @@ private slots:
         rig.clickKey(32); // the cross collapses too
         QCOMPARE(w.height(), 411);
         QCOMPARE(w.shapeRegion(), region);
+        rig.clickKey(2);
+        QVERIFY(w.windowState() & Qt::WindowMinimized);
     }
 
     // The three ways of closing.
@@ -338,10 +341,11 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<bool>("windowHidden");
-        QTest::newRow("skin") << DvdSource::Skin << QStringList{"stopDisc"} << QStringList{"releaseHandles", "quit:0"}
-                              << true;
+        QTest::newRow("skin") << DvdSource::Skin << QStringList{"stopDisc"}
+                              << QStringList{"releaseHandles", "quit:0"} << true;
         QTest::newRow("strip") << DvdSource::Strip << QStringList{"stopDisc", "menuModeOff"}
-                               << QStringList{"releaseHandles", "closeSignal", "releaseHandles", "quit:0"} << true;
+                               << QStringList{"releaseHandles", "closeSignal", "releaseHandles", "quit:0"}
+                               << true;
         QTest::newRow("bar") << DvdSource::Bar << QStringList{"stopDisc"}
                              << QStringList{"releaseHandles", "closeSignal", "unloadBar", "quit:0"} << false;
     }
@@ -359,8 +363,8 @@ private slots:
         QVERIFY(rig.app.hasEnded());
     }
 
-    // The skin's close key (4) runs the skin's way; the strip's way with the real close signal puts "1" on the
-    // clipboard (no "Autorun" window exists here).
+    // The skin's close key (4) runs the skin's way; the strip's way with the real close signal puts "1" on
+    // the clipboard (no "Autorun" window exists here).
     void closeKeyAndClipboard() {
         {
             DvdAppRig rig;

@@ -108,8 +108,10 @@ private slots:
         const HotSpotTable& table = w.surface()->table();
         for (int i = 0; i <= 32; ++i) {
             const QRect spot = table.at(i).pixelRect();
-            QVERIFY2(!w.topDragArea()->geometry().intersects(spot.adjusted(1, 1, -1, -1)), qPrintable(QString::number(i)));
-            QVERIFY2(!w.panelDragArea()->geometry().intersects(spot.adjusted(1, 1, -1, -1)), qPrintable(QString::number(i)));
+            QVERIFY2(!w.topDragArea()->geometry().intersects(spot.adjusted(1, 1, -1, -1)),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(!w.panelDragArea()->geometry().intersects(spot.adjusted(1, 1, -1, -1)),
+                     qPrintable(QString::number(i)));
         }
     }
 

@@ -14,7 +14,9 @@ Q_DECLARE_METATYPE(velto::DvdNotice)
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 NoticeSpec specOf(DvdNotice notice) {
     for (const NoticeSpec& spec : dvdNoticeSpecs())
@@ -39,14 +41,22 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("designHeight");
         QTest::addColumn<QSize>("pixels");
-        QTest::newRow("play") << DvdNotice::Play << "Form5" << "播放" << 790 << 720 << QSize(83, 46);
-        QTest::newRow("rewind") << DvdNotice::Rewind << "Form6" << "快退" << 790 << 735 << QSize(83, 46);
-        QTest::newRow("previous") << DvdNotice::Previous << "Form7" << "上一章节" << 660 << 540 << QSize(142, 34);
-        QTest::newRow("next") << DvdNotice::Next << "Form8" << "下一章节" << 675 << 540 << QSize(142, 34);
-        QTest::newRow("forward") << DvdNotice::FastForward << "Form9" << "快进" << 775 << 705 << QSize(83, 46);
-        QTest::newRow("pause") << DvdNotice::Pause << "Form10" << "暂停" << 805 << 750 << QSize(83, 46);
-        QTest::newRow("stop") << DvdNotice::Stop << "Form11" << "停止" << 805 << 735 << QSize(83, 46);
-        QTest::newRow("eject") << DvdNotice::Eject << "Form12" << "推出" << 775 << 720 << QSize(83, 46);
+        QTest::newRow("play") << DvdNotice::Play << "Form5"
+                              << "播放" << 790 << 720 << QSize(83, 46);
+        QTest::newRow("rewind") << DvdNotice::Rewind << "Form6"
+                                << "快退" << 790 << 735 << QSize(83, 46);
+        QTest::newRow("previous") << DvdNotice::Previous << "Form7"
+                                  << "上一章节" << 660 << 540 << QSize(142, 34);
+        QTest::newRow("next") << DvdNotice::Next << "Form8"
+                              << "下一章节" << 675 << 540 << QSize(142, 34);
+        QTest::newRow("forward") << DvdNotice::FastForward << "Form9"
+                                 << "快进" << 775 << 705 << QSize(83, 46);
+        QTest::newRow("pause") << DvdNotice::Pause << "Form10"
+                               << "暂停" << 805 << 750 << QSize(83, 46);
+        QTest::newRow("stop") << DvdNotice::Stop << "Form11"
+                              << "停止" << 805 << 735 << QSize(83, 46);
+        QTest::newRow("eject") << DvdNotice::Eject << "Form12"
+                               << "推出" << 775 << 720 << QSize(83, 46);
     }
     void placement() {
         QFETCH(DvdNotice, notice);
@@ -72,7 +82,8 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->objectName(), name);
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        QCOMPARE(w->pos(), QPoint(twipsToPixels(left), twipsToPixels(screen.height() * 15 - designHeight - 500)));
+        QCOMPARE(w->pos(),
+                 QPoint(twipsToPixels(left), twipsToPixels(screen.height() * 15 - designHeight - 500)));
         QCOMPARE(w->size(), pixels);
         QVERIFY(!w->shapeRegion().isEmpty());
         QVERIFY(!w->shapeRegion().contains(QPoint(0, 0)));
