@@ -1,6 +1,8 @@
 // The two disc probes that startup, the play key and the play menu command make on the first CD drive.
 #pragma once
 
+#include <QString>
+
 namespace velto {
 
 class ControlState;
@@ -11,7 +13,11 @@ class Drives;
 // taken for an audio CD).
 bool probeAudioCd(ControlState& state, const Drives& drives);
 
-// Video CD: vcdFolder = cdDriveRoot + "mpegav/"; vcdProbe = vcdFolder + the first name matching "*1*.dat"
+// The name of the video CD's track folder under root as it is on the disc ("mpegav" in any case; "mpegav"
+// when there is none).
+QString videoCdFolderName(const QString& root);
+
+// Video CD: vcdFolder = cdDriveRoot + the track folder's name + "/"; vcdProbe = vcdFolder + the first name matching "*1*.dat"
 // there. True when a file matched (vcdProbe differs from vcdFolder and is not empty).
 bool probeVideoCd(ControlState& state, const Drives& drives);
 

@@ -3,6 +3,7 @@
 // the close key, against fake engines and drives and a settings store in a temporary folder.
 #include "support/fake_drives.h"
 #include "support/fake_engines.h"
+#include "core/platform/drives.h"
 #include "core/platform/settings_store.h"
 #include "core/skin/skin_surface.h"
 #include "core/text/twips.h"
@@ -91,6 +92,31 @@ private slots:
         QVERIFY(s.statusTimer.isActive());
         QVERIFY(!s.animationTimer.isActive());
         QVERIFY(rig.cd.calls.isEmpty());
+    }
+
+    void videoCdFolderKeepsItsCaseOnARealDisc() {
+        // A disc folder mounted with upper-case names: the paths given to the engine and the list exist.
+        QTemporaryDir disc;
+        QDir(disc.path()).mkpath("MPEGAV");
+        for (const char* name : {"AVSEQ01.DAT", "AVSEQ02.DAT"}) {
+            QFile f(disc.path() + "/MPEGAV/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QTemporaryDir dir;
+        SettingsStore settings(dir.path());
+        FakePlayerEngine engine;
+        FakeCdDevice cd;
+        SystemDrives drives(DriveOverride{true, DriveKind::Folder, disc.path()});
+        SkinPlayerApp app(engine, cd, drives, settings);
+        app.start();
+        const QString folder = disc.path() + "/MPEGAV/";
+        QCOMPARE(app.state().vcdFolder, folder);
+        QCOMPARE(app.state().vcdProbe, folder + "AVSEQ01.DAT");
+        app.videoCdList().tick();
+        QCOMPARE(app.playList().rows(), (QStringList{folder + "AVSEQ01.DAT", folder + "AVSEQ02.DAT"}));
+        for (const QString& row : app.playList().rows())
+            QVERIFY(QFileInfo::exists(row));
+        QCOMPARE(engine.source, folder + "AVSEQ01.DAT");
     }
 
     void noDriveLooksNowhereAndStartsNothing() {
