@@ -151,7 +151,8 @@ bool PlayerMenus::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() != Qt::RightButton)
         return QObject::eventFilter(watched, event);
     // The menu sees the right button as the left one, so it chooses (or opens a submenu) exactly as for a
-    // left click, and only once.
+    // left click, and only once. Qt's own handling of the right button differs between platforms (on some
+    // only menus without a causing widget may be chosen with it); this way it is the same everywhere.
     Qt::MouseButtons buttons = mouse->buttons() & ~Qt::RightButton;
     if (type == QEvent::MouseButtonPress)
         buttons |= Qt::LeftButton;
