@@ -6,9 +6,28 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace velto {
+
+namespace {
+
+// The counter as a 16-bit number: decimal, possibly with a fraction (rounded half to even); nothing when the
+// text is no number or does not fit.
+std::optional<int> toCounter(const QString& text) {
+    bool ok = false;
+    double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    value = std::nearbyint(value);
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+} // namespace
 
 QString SettingsDvdBookmarkStore::read(const QString& section, const QString& key, const QString& defaultValue) {
     return settings_.read(kApplication, section, key, defaultValue);
@@ -77,12 +96,9 @@ void DvdBookmarks::add() {
         return;
     // 2. The slot written last, as a 16-bit number; a text that is no such number leaves the count of the
     //    previous add of this run.
-    bool ok = false;
-    const QString text = store_->read(kCounterSection, kKeyPrefix, kEmpty).trimmed();
-    const int read = text.toInt(&ok);
     int counter = counter_;
-    if (ok && read >= std::numeric_limits<qint16>::min() && read <= std::numeric_limits<qint16>::max())
-        counter = read;
+    if (const std::optional<int> read = toCounter(store_->read(kCounterSection, kKeyPrefix, kEmpty)))
+        counter = *read;
     // 3. The next slot in turn: after the tenth comes the first.
     if (counter == kSlotCount)
         counter = 0;

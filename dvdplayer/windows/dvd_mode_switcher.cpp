@@ -119,7 +119,6 @@ void DvdModeSwitcher::buildMainStrip(DvdCommands& commands) {
     fullScreenWords_ = makePicture(mainStrip_, QStringLiteral("Picture10"),
                                    QStringLiteral("dvdplayer/fullscreen_words.png"),
                                    pixels(skins::kDvdStripFullScreenWords));
-    fullScreenWords_->setToolTip(QStringLiteral("全屏幕显示"));
     fullScreenWords_->hide();
     mainStrip_->addButton(fullScreenWords_, mainStrip_->findChild<DvdButtonFrame*>(QStringLiteral("Shape12")),
                           dvdKeyCommand(commands, QStringLiteral("Picture10"), DvdSource::Strip));

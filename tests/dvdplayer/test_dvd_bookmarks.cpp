@@ -126,6 +126,24 @@ private slots:
         QCOMPARE(f.slot(3), QString("00:20:00"));
     }
 
+    void counterWithAFractionIsRounded_data() {
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("2.5 rounds to 2") << "2.5" << "3";
+        QTest::newRow("3.5 rounds to 4") << "3.5" << "5";
+        QTest::newRow("9.6 rounds to 10") << "9.6" << "1";
+        QTest::newRow("spaces") << " 4 " << "5";
+    }
+    void counterWithAFractionIsRounded() {
+        QFETCH(QString, counter);
+        QFETCH(QString, next);
+        Fixture f;
+        f.store->values.insert("shuqian/yx", counter);
+        f.bookmarks.add();
+        QCOMPARE(f.counter(), next);
+        QVERIFY(f.store->values.contains("dvdfm/yx" + next));
+    }
+
     void counterThatIsNoNumberAtTheFirstAddStartsFromZero() {
         Fixture f;
         f.store->values.insert("shuqian/yx", "x");
