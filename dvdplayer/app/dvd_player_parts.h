@@ -1,6 +1,6 @@
-// Builds what hangs off dvdplayer's main window (the selection lists, the bookmark menu, the window modes with
-// their strips, size grip and full-screen bar) on top of the composition root's main window and catalogue,
-// and hands them over to it. Call once, before DvdPlayerApp::start().
+// Builds what hangs off dvdplayer's main window (the selection lists, the bookmark menu, the window modes
+// with their strips, size grip and full-screen bar) on top of the composition root's main window and
+// catalogue, and hands them over to it. Call once, before DvdPlayerApp::start().
 #pragma once
 
 namespace velto {

@@ -35,7 +35,8 @@ bool DvdBarSlide::pointerOverBackground() {
 bool DvdBarSlide::keepsBar(const QPoint& pointer) const {
     const int right = left_ + width_;
     const int bottom = top_ + height_;
-    return left_ <= pointer.x() && pointer.x() <= right && top_ <= pointer.y() && pointer.y() <= bottom + kBelowMargin;
+    return left_ <= pointer.x() && pointer.x() <= right && top_ <= pointer.y() &&
+           pointer.y() <= bottom + kBelowMargin;
 }
 
 bool DvdBarSlide::hideTick(const QPoint& pointer) {

@@ -22,9 +22,9 @@ public:
     static constexpr int kBelowMargin = 10;    // the bar stays open this far below its bottom edge
 
     struct Placement {
-        QRect rect;            // screen pixels
-        bool topmost = false;  // made topmost by this move
-        bool show = false;     // shown by this move
+        QRect rect;           // screen pixels
+        bool topmost = false; // made topmost by this move
+        bool show = false;    // shown by this move
         bool operator==(const Placement&) const = default;
     };
 

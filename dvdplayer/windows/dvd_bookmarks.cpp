@@ -29,7 +29,8 @@ std::optional<int> toCounter(const QString& text) {
 
 } // namespace
 
-QString SettingsDvdBookmarkStore::read(const QString& section, const QString& key, const QString& defaultValue) {
+QString SettingsDvdBookmarkStore::read(const QString& section, const QString& key,
+                                       const QString& defaultValue) {
     return settings_.read(kApplication, section, key, defaultValue);
 }
 
@@ -62,9 +63,13 @@ DvdBookmarks::DvdBookmarks(DvdEngine& engine, std::unique_ptr<DvdBookmarkStore> 
     }
 }
 
-DvdBookmarks::~DvdBookmarks() { delete owner_; }
+DvdBookmarks::~DvdBookmarks() {
+    delete owner_;
+}
 
-QString DvdBookmarks::slotLabel(int slot) { return QStringLiteral("书签 - %1 :").arg(slot); }
+QString DvdBookmarks::slotLabel(int slot) {
+    return QStringLiteral("书签 - %1 :").arg(slot);
+}
 
 QAction* DvdBookmarks::slotAction(int slot) const {
     if (slot < 1 || slot > kSlotCount)
@@ -88,7 +93,9 @@ void DvdBookmarks::fillCaptions() {
     }
 }
 
-void DvdBookmarks::popup(const QPoint& globalPos) { menu_->popup(globalPos); }
+void DvdBookmarks::popup(const QPoint& globalPos) {
+    menu_->popup(globalPos);
+}
 
 void DvdBookmarks::add() {
     // 1. Nothing plays: no bookmark, and the store is not even read.

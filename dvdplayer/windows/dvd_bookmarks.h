@@ -85,7 +85,8 @@ private:
     QMenu* menu_ = nullptr;
     QAction* add_ = nullptr;
     std::array<QAction*, kSlotCount> slots_{};
-    int counter_ = 0; // the slot counter after the last add of this run (what an unreadable counter falls back to)
+    int counter_ =
+        0; // the slot counter after the last add of this run (what an unreadable counter falls back to)
 };
 
 } // namespace velto

@@ -67,7 +67,8 @@ QWidget* DvdButtonStrip::addLabelButton(const QString& name, const QString& tool
     return button;
 }
 
-void DvdButtonStrip::addButton(QWidget* button, DvdButtonFrame* frame, std::function<void()> command, Order order) {
+void DvdButtonStrip::addButton(QWidget* button, DvdButtonFrame* frame, std::function<void()> command,
+                               Order order) {
     if (!button)
         return;
     button->setMouseTracking(true);
@@ -75,7 +76,9 @@ void DvdButtonStrip::addButton(QWidget* button, DvdButtonFrame* frame, std::func
     buttons_.append({button, frame, std::move(command), order});
 }
 
-void DvdButtonStrip::addHoverOnly(QWidget* control, DvdButtonFrame* frame) { addButton(control, frame, {}); }
+void DvdButtonStrip::addHoverOnly(QWidget* control, DvdButtonFrame* frame) {
+    addButton(control, frame, {});
+}
 
 void DvdButtonStrip::hideFrames() {
     for (DvdButtonFrame* frame : frames_)

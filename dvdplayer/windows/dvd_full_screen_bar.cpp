@@ -16,7 +16,8 @@ namespace velto {
 namespace {
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 void setTextColor(QLabel* label, const QColor& color) {
@@ -30,8 +31,8 @@ constexpr int kLabelPixelSize = 12;
 } // namespace
 
 DvdFullScreenBar::DvdFullScreenBar(DvdCommands& commands, const QRect& screen, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus),
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       slide_(*this), launchMixer_([] { return launchFirstAvailable(volumeMixerCandidates()); }) {
     setObjectName(QStringLiteral("Form20"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -43,7 +44,8 @@ DvdFullScreenBar::DvdFullScreenBar(DvdCommands& commands, const QRect& screen, Q
     setGeometry(0, 0, 0, 0);
 
     // The face: the bar artwork, background of every button.
-    face_ = new DvdButtonStrip(QStringLiteral("picFrame"), QStringLiteral("dvdplayer/fullscreen_bar.png"), this);
+    face_ =
+        new DvdButtonStrip(QStringLiteral("picFrame"), QStringLiteral("dvdplayer/fullscreen_bar.png"), this);
     face_->move(0, 0);
     connect(face_, &DvdButtonStrip::backgroundHovered, this, &DvdFullScreenBar::backgroundHovered);
 
@@ -71,14 +73,16 @@ DvdFullScreenBar::DvdFullScreenBar(DvdCommands& commands, const QRect& screen, Q
     time_->setObjectName(QStringLiteral("Label18"));
     time_->setFont(f);
     time_->setAttribute(Qt::WA_TranslucentBackground);
-    time_->move(twipsToPixels(skins::kDvdFullScreenBarTimeLabel.x), twipsToPixels(skins::kDvdFullScreenBarTimeLabel.y));
+    time_->move(twipsToPixels(skins::kDvdFullScreenBarTimeLabel.x),
+                twipsToPixels(skins::kDvdFullScreenBarTimeLabel.y));
     time_->adjustSize();
     setTextColor(time_, kLabelColor);
 
     // The 18 buttons, their outlines, and the return picture over "菜单" sharing its outline.
     for (const skins::StripKey& key : skins::kDvdMainStripKeys) {
         const QString name = QString::fromLatin1(key.name);
-        const QString tip = name == QLatin1String("Label39") ? QStringLiteral("关闭 Lunard") : QString::fromUtf8(key.tooltip);
+        const QString tip =
+            name == QLatin1String("Label39") ? QStringLiteral("关闭 Lunard") : QString::fromUtf8(key.tooltip);
         QWidget* button = face_->addLabelButton(name, tip, pixels(key.rect));
         DvdButtonFrame* frame = nullptr;
         for (const DvdKeyOutline& outline : kDvdMainKeyOutlines) {
@@ -107,7 +111,9 @@ DvdFullScreenBar::DvdFullScreenBar(DvdCommands& commands, const QRect& screen, Q
     slide_.create(screen);
 }
 
-DvdFullScreenBar::~DvdFullScreenBar() { hideTimer_.stop(); }
+DvdFullScreenBar::~DvdFullScreenBar() {
+    hideTimer_.stop();
+}
 
 void DvdFullScreenBar::setElapsedText(const QString& text) {
     if (time_->text() == text)
@@ -116,7 +122,9 @@ void DvdFullScreenBar::setElapsedText(const QString& text) {
     time_->adjustSize();
 }
 
-QString DvdFullScreenBar::elapsedText() const { return time_->text(); }
+QString DvdFullScreenBar::elapsedText() const {
+    return time_->text();
+}
 
 void DvdFullScreenBar::setReturnPictureVisible(bool visible) {
     return_->setVisible(visible);
@@ -124,7 +132,9 @@ void DvdFullScreenBar::setReturnPictureVisible(bool visible) {
         return_->raise();
 }
 
-bool DvdFullScreenBar::isReturnPictureVisible() const { return !return_->isHidden(); }
+bool DvdFullScreenBar::isReturnPictureVisible() const {
+    return !return_->isHidden();
+}
 
 void DvdFullScreenBar::clickVolumeLabel() {
     if (launchMixer_)
@@ -138,7 +148,9 @@ QRect DvdFullScreenBar::buttonGlobalRect(const QString& name) const {
     return QRect(face_->mapToGlobal(button->pos()), button->size());
 }
 
-void DvdFullScreenBar::hideTickAt(const QPoint& pointer) { slide_.hideTick(pointer); }
+void DvdFullScreenBar::hideTickAt(const QPoint& pointer) {
+    slide_.hideTick(pointer);
+}
 
 void DvdFullScreenBar::backgroundHovered() {
     slide_.pointerOverBackground();
@@ -164,7 +176,9 @@ void DvdFullScreenBar::resizeEvent(QResizeEvent* event) {
     face_->setGeometry(0, 0, width(), height());
 }
 
-void DvdFullScreenBar::setVolumeLabelColor(const QColor& color) { setTextColor(volumeLabel_, color); }
+void DvdFullScreenBar::setVolumeLabelColor(const QColor& color) {
+    setTextColor(volumeLabel_, color);
+}
 
 bool DvdFullScreenBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == volumeLabel_) {
@@ -174,7 +188,8 @@ bool DvdFullScreenBar::eventFilter(QObject* watched, QEvent* event) {
         }
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && volumeLabel_->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton &&
+                volumeLabel_->rect().contains(mouse->position().toPoint()))
                 clickVolumeLabel();
             return true;
         }

@@ -47,8 +47,8 @@ public:
 
     DvdBarSlide& slide() { return slide_; }
     QTimer& hideTimer() { return hideTimer_; }
-    // The hide timer's tick with the pointer at `pointer` (screen pixels); the timer itself passes the pointer's
-    // position now.
+    // The hide timer's tick with the pointer at `pointer` (screen pixels); the timer itself passes the
+    // pointer's position now.
     void hideTickAt(const QPoint& pointer);
     // The pointer moved over the bar's background (picFrame): the bar opens when it is parked; the outlines
     // are hidden and the volume label gets its plain colour.

@@ -7,10 +7,13 @@
 
 namespace velto {
 
-DvdFullScreenBarHost::DvdFullScreenBarHost(DvdCommands& commands, std::function<QRect()> screen, QObject* parent)
+DvdFullScreenBarHost::DvdFullScreenBarHost(DvdCommands& commands, std::function<QRect()> screen,
+                                           QObject* parent)
     : QObject(parent), commands_(commands), screen_(std::move(screen)) {}
 
-DvdFullScreenBarHost::~DvdFullScreenBarHost() { delete bar_.data(); }
+DvdFullScreenBarHost::~DvdFullScreenBarHost() {
+    delete bar_.data();
+}
 
 DvdFullScreenBar* DvdFullScreenBarHost::load() {
     if (bar_)
@@ -27,9 +30,13 @@ DvdFullScreenBar* DvdFullScreenBarHost::load() {
     return bar_;
 }
 
-void DvdFullScreenBarHost::writeElapsedText(const QString& text) { load()->setElapsedText(text); }
+void DvdFullScreenBarHost::writeElapsedText(const QString& text) {
+    load()->setElapsedText(text);
+}
 
-void DvdFullScreenBarHost::show() { load()->show(); }
+void DvdFullScreenBarHost::show() {
+    load()->show();
+}
 
 void DvdFullScreenBarHost::unload() {
     DvdFullScreenBar* bar = bar_.data();
@@ -41,7 +48,9 @@ void DvdFullScreenBarHost::unload() {
     bar->deleteLater();
 }
 
-bool DvdFullScreenBarHost::isShowing() const { return bar_ && !bar_->isHidden(); }
+bool DvdFullScreenBarHost::isShowing() const {
+    return bar_ && !bar_->isHidden();
+}
 
 void DvdFullScreenBarHost::setReturnPictureVisible(bool visible) {
     if (bar_)

@@ -24,7 +24,8 @@ namespace velto {
 namespace {
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 QLabel* makePicture(QWidget* parent, const QString& name, const QString& file, const QRect& place) {
@@ -87,7 +88,8 @@ DvdModeSwitcher::~DvdModeSwitcher() {
 }
 
 void DvdModeSwitcher::buildMainStrip(DvdCommands& commands) {
-    mainStrip_ = new DvdButtonStrip(QStringLiteral("Picture3"), QStringLiteral("dvdplayer/main_strip.png"), &window_);
+    mainStrip_ =
+        new DvdButtonStrip(QStringLiteral("Picture3"), QStringLiteral("dvdplayer/main_strip.png"), &window_);
     mainStrip_->setGeometry(pixels(skins::kDvdMainStrip));
     for (const skins::StripKey& key : skins::kDvdMainStripKeys) {
         const QString name = QString::fromLatin1(key.name);
@@ -95,30 +97,32 @@ void DvdModeSwitcher::buildMainStrip(DvdCommands& commands) {
         DvdButtonFrame* frame = nullptr;
         for (const DvdKeyOutline& outline : kDvdMainKeyOutlines) {
             if (name == QLatin1String(outline.key))
-                frame = mainStrip_->addFrame(QString::fromLatin1(outline.frame), dvdMainKeyOutlinePixels(name));
+                frame =
+                    mainStrip_->addFrame(QString::fromLatin1(outline.frame), dvdMainKeyOutlinePixels(name));
         }
         mainStrip_->addButton(button, frame, dvdKeyCommand(commands, name, DvdSource::Strip));
     }
 
-    // The move handle: a four-arrow pointer and a frame on hover; a left press on it moves the window once the
-    // start-up has hooked it.
+    // The move handle: a four-arrow pointer and a frame on hover; a left press on it moves the window once
+    // the start-up has hooked it.
     moveHandle_ = mainStrip_->addLabelButton(QStringLiteral("Picture6"), QStringLiteral("移动"),
                                              pixels(skins::kDvdStripMoveHandle));
     moveHandle_->setCursor(Qt::SizeAllCursor);
-    mainStrip_->addHoverOnly(moveHandle_, mainStrip_->addFrame(QStringLiteral("Shape14"),
-                                                               pixels(skins::kDvdStripMoveHandle)));
+    mainStrip_->addHoverOnly(
+        moveHandle_, mainStrip_->addFrame(QStringLiteral("Shape14"), pixels(skins::kDvdStripMoveHandle)));
     moveDrag_ = new DragHandle(moveHandle_, DragHandle::Mode::Move);
 
-    // The return picture lies over "菜单", the full-screen picture over "自由窗口"; each shares that key's frame.
-    stripReturn_ = makePicture(mainStrip_, QStringLiteral("Picture7"), QStringLiteral("dvdplayer/return_strip.png"),
-                               pixels(skins::kDvdStripReturn));
+    // The return picture lies over "菜单", the full-screen picture over "自由窗口"; each shares that key's
+    // frame.
+    stripReturn_ = makePicture(mainStrip_, QStringLiteral("Picture7"),
+                               QStringLiteral("dvdplayer/return_strip.png"), pixels(skins::kDvdStripReturn));
     stripReturn_->setToolTip(QStringLiteral("菜单"));
     stripReturn_->hide();
     mainStrip_->addButton(stripReturn_, mainStrip_->findChild<DvdButtonFrame*>(QStringLiteral("Shape9")),
                           dvdKeyCommand(commands, QStringLiteral("Picture7"), DvdSource::Strip));
-    fullScreenWords_ = makePicture(mainStrip_, QStringLiteral("Picture10"),
-                                   QStringLiteral("dvdplayer/fullscreen_words.png"),
-                                   pixels(skins::kDvdStripFullScreenWords));
+    fullScreenWords_ =
+        makePicture(mainStrip_, QStringLiteral("Picture10"), QStringLiteral("dvdplayer/fullscreen_words.png"),
+                    pixels(skins::kDvdStripFullScreenWords));
     fullScreenWords_->hide();
     mainStrip_->addButton(fullScreenWords_, mainStrip_->findChild<DvdButtonFrame*>(QStringLiteral("Shape12")),
                           dvdKeyCommand(commands, QStringLiteral("Picture10"), DvdSource::Strip));
@@ -126,12 +130,13 @@ void DvdModeSwitcher::buildMainStrip(DvdCommands& commands) {
 }
 
 void DvdModeSwitcher::buildSettingsStrip(DvdCommands& commands) {
-    settingsStrip_ = new DvdButtonStrip(QStringLiteral("Picture5"), QStringLiteral("dvdplayer/settings_strip.png"),
-                                        &window_);
+    settingsStrip_ = new DvdButtonStrip(QStringLiteral("Picture5"),
+                                        QStringLiteral("dvdplayer/settings_strip.png"), &window_);
     settingsStrip_->setGeometry(pixels(skins::kDvdSettingsStrip));
     for (const skins::StripKey& key : skins::kDvdSettingsStripKeys) {
         const QString name = QString::fromLatin1(key.name);
-        QWidget* button = settingsStrip_->addLabelButton(name, QString::fromUtf8(key.tooltip), pixels(key.rect));
+        QWidget* button =
+            settingsStrip_->addLabelButton(name, QString::fromUtf8(key.tooltip), pixels(key.rect));
         DvdButtonFrame* frame = nullptr;
         for (const auto& [keyName, frameName] : kDvdSettingsKeyFrames) {
             if (name == QLatin1String(keyName)) {
@@ -145,16 +150,20 @@ void DvdModeSwitcher::buildSettingsStrip(DvdCommands& commands) {
     settingsStrip_->hide();
 }
 
-// --- Handles ------------------------------------------------------------------------------------------------
+// --- Handles
+// ------------------------------------------------------------------------------------------------
 
-void DvdModeSwitcher::hookMoveHandle() { moveDrag_->install(); }
+void DvdModeSwitcher::hookMoveHandle() {
+    moveDrag_->install();
+}
 
 void DvdModeSwitcher::releaseHandles() {
     moveDrag_->remove();
     gripDrag_->remove();
 }
 
-// --- Helpers --------------------------------------------------------------------------------------------------
+// --- Helpers
+// --------------------------------------------------------------------------------------------------
 
 void DvdModeSwitcher::hideLists() {
     if (lists_)
@@ -184,7 +193,8 @@ void DvdModeSwitcher::maximise() {
 }
 
 void DvdModeSwitcher::restoreNormal() {
-    window_.setWindowState(window_.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    window_.setWindowState(window_.windowState() &
+                           ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     if (maximisedByHand_) {
         maximisedByHand_ = false;
         window_.setGeometry(normalGeometry_);
@@ -212,7 +222,8 @@ void DvdModeSwitcher::raiseOverPicture() {
     grip_->raise();
 }
 
-// --- Modes ----------------------------------------------------------------------------------------------------
+// --- Modes
+// ----------------------------------------------------------------------------------------------------
 
 void DvdModeSwitcher::freeWindow(DvdSource source) {
     const bool fromSkin = source == DvdSource::Skin;
@@ -315,8 +326,8 @@ void DvdModeSwitcher::windowResized() {
     if (flag_->text() != kFreeWindowOn)
         return;
     const QRect display = engine_.displayRect();
-    engine_.setDisplayRect(
-        QRect(display.left(), display.top(), pixelsToTwips(window_.width()), pixelsToTwips(window_.height())));
+    engine_.setDisplayRect(QRect(display.left(), display.top(), pixelsToTwips(window_.width()),
+                                 pixelsToTwips(window_.height())));
     mainStrip_->resize(window_.width(), mainStrip_->height());
     settingsStrip_->resize(window_.width(), settingsStrip_->height());
     placeGrip();
@@ -329,7 +340,8 @@ bool DvdModeSwitcher::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// --- Return pictures and the bar ----------------------------------------------------------------------------
+// --- Return pictures and the bar
+// ----------------------------------------------------------------------------
 
 void DvdModeSwitcher::setStripReturnPictureVisible(bool visible) {
     stripReturn_->setVisible(visible);
@@ -337,13 +349,20 @@ void DvdModeSwitcher::setStripReturnPictureVisible(bool visible) {
         stripReturn_->raise();
 }
 
-bool DvdModeSwitcher::isStripReturnPictureVisible() const { return !stripReturn_->isHidden(); }
+bool DvdModeSwitcher::isStripReturnPictureVisible() const {
+    return !stripReturn_->isHidden();
+}
 
-void DvdModeSwitcher::setBarReturnPictureVisible(bool visible) { bar_->setReturnPictureVisible(visible); }
+void DvdModeSwitcher::setBarReturnPictureVisible(bool visible) {
+    bar_->setReturnPictureVisible(visible);
+}
 
-void DvdModeSwitcher::unloadFullScreenBar() { bar_->unload(); }
+void DvdModeSwitcher::unloadFullScreenBar() {
+    bar_->unload();
+}
 
-// --- Where the lists open -------------------------------------------------------------------------------------
+// --- Where the lists open
+// -------------------------------------------------------------------------------------
 
 QRect DvdModeSwitcher::buttonRect(DvdSource source, const QString& name) const {
     if (source == DvdSource::Bar) {
@@ -367,6 +386,8 @@ QRect DvdModeSwitcher::fullScreenBarRect() const {
     return QRect(window_.mapFromGlobal(global.topLeft()), global.size());
 }
 
-bool DvdModeSwitcher::isMainStripHidden() const { return mainStrip_->isHidden(); }
+bool DvdModeSwitcher::isMainStripHidden() const {
+    return mainStrip_->isHidden();
+}
 
 } // namespace velto

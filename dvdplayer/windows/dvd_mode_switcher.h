@@ -32,11 +32,12 @@ class DvdModeSwitcher : public QObject, public DvdWindowModes, public DvdListAnc
 public:
     static inline const QString kFreeWindowOn = QStringLiteral("1");
     static inline const QString kFreeWindowOff = QStringLiteral("2");
-    static constexpr int kDisplayMarginTwips = 100; // the picture overlaps the window's right and bottom edges
+    static constexpr int kDisplayMarginTwips =
+        100; // the picture overlaps the window's right and bottom edges
     static inline const QRect kSkinDisplayTwips{240, 330, 5960, 4620};
 
-    // `lists` may be null (then nothing is hidden or placed). The strips, the grip and the flag become children
-    // of `window`; the full-screen bar follows the window's elapsed-time writes.
+    // `lists` may be null (then nothing is hidden or placed). The strips, the grip and the flag become
+    // children of `window`; the full-screen bar follows the window's elapsed-time writes.
     DvdModeSwitcher(DvdEngine& engine, DvdMainWindow& window, DvdCommands& commands, DvdSelectionLists* lists,
                     QObject* parent = nullptr);
     ~DvdModeSwitcher() override;
@@ -101,7 +102,7 @@ private:
     QLabel* flag_ = nullptr;
     DragHandle* moveDrag_ = nullptr;
     DragHandle* gripDrag_ = nullptr;
-    QRect normalGeometry_;        // the window's place before a maximise the platform did not carry out
+    QRect normalGeometry_; // the window's place before a maximise the platform did not carry out
     bool maximisedByHand_ = false;
 };
 

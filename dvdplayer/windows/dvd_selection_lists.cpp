@@ -15,27 +15,39 @@ constexpr int kFontPixelSize = 11;
 // The button that opens each list on a strip or the bar.
 QString openerButton(DvdList which) {
     switch (which) {
-    case DvdList::Titles: return QStringLiteral("Label13");
-    case DvdList::Chapters: return QStringLiteral("Label12");
-    case DvdList::Subtitles: return QStringLiteral("Label26");
-    case DvdList::Audio: return QStringLiteral("Label25");
-    case DvdList::Angles: return QStringLiteral("Label24");
+    case DvdList::Titles:
+        return QStringLiteral("Label13");
+    case DvdList::Chapters:
+        return QStringLiteral("Label12");
+    case DvdList::Subtitles:
+        return QStringLiteral("Label26");
+    case DvdList::Audio:
+        return QStringLiteral("Label25");
+    case DvdList::Angles:
+        return QStringLiteral("Label24");
     }
     return {};
 }
 
 QString emptyText(DvdList which) {
     switch (which) {
-    case DvdList::Titles: return QStringLiteral("影片禁用");
-    case DvdList::Chapters: return QStringLiteral("章节禁用");
-    case DvdList::Subtitles: return QStringLiteral("字幕禁用");
-    case DvdList::Audio: return QStringLiteral("音频禁用");
-    case DvdList::Angles: return QStringLiteral("视角禁用");
+    case DvdList::Titles:
+        return QStringLiteral("影片禁用");
+    case DvdList::Chapters:
+        return QStringLiteral("章节禁用");
+    case DvdList::Subtitles:
+        return QStringLiteral("字幕禁用");
+    case DvdList::Audio:
+        return QStringLiteral("音频禁用");
+    case DvdList::Angles:
+        return QStringLiteral("视角禁用");
     }
     return {};
 }
 
-int rowsHeightTwips(const QListWidget* list, int rowTwips) { return list->count() * rowTwips; }
+int rowsHeightTwips(const QListWidget* list, int rowTwips) {
+    return list->count() * rowTwips;
+}
 
 // Rows as high as the list's height per row allows, so that a list sized to its rows shows them all.
 void addRow(QListWidget* list, DvdList which, const QString& text) {
@@ -85,11 +97,21 @@ QString DvdSelectionLists::designName(DvdList which) {
     return QStringLiteral("List%1").arg(5 + static_cast<int>(which));
 }
 
-void DvdSelectionLists::openTitleList(DvdSource source) { open(DvdList::Titles, source); }
-void DvdSelectionLists::openChapterList(DvdSource source) { open(DvdList::Chapters, source); }
-void DvdSelectionLists::openSubtitleList(DvdSource source) { open(DvdList::Subtitles, source); }
-void DvdSelectionLists::openAudioList(DvdSource source) { open(DvdList::Audio, source); }
-void DvdSelectionLists::openAngleList(DvdSource source) { open(DvdList::Angles, source); }
+void DvdSelectionLists::openTitleList(DvdSource source) {
+    open(DvdList::Titles, source);
+}
+void DvdSelectionLists::openChapterList(DvdSource source) {
+    open(DvdList::Chapters, source);
+}
+void DvdSelectionLists::openSubtitleList(DvdSource source) {
+    open(DvdList::Subtitles, source);
+}
+void DvdSelectionLists::openAudioList(DvdSource source) {
+    open(DvdList::Audio, source);
+}
+void DvdSelectionLists::openAngleList(DvdSource source) {
+    open(DvdList::Angles, source);
+}
 
 void DvdSelectionLists::emptyAndHideAll() {
     for (QListWidget* list : lists_) {
@@ -103,7 +125,9 @@ void DvdSelectionLists::hideAll() {
         list->hide();
 }
 
-void DvdSelectionLists::hide(DvdList which) { list(which)->hide(); }
+void DvdSelectionLists::hide(DvdList which) {
+    list(which)->hide();
+}
 
 void DvdSelectionLists::hideOthers(DvdList shown) {
     for (QListWidget* list : lists_) {

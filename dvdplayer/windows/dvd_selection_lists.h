@@ -17,7 +17,6 @@
 #include <QString>
 #include <array>
 
-
 namespace velto {
 
 class DvdCommands;
@@ -29,8 +28,8 @@ enum class DvdList { Titles, Chapters, Subtitles, Audio, Angles };
 class DvdListAnchors {
 public:
     virtual ~DvdListAnchors() = default;
-    // The button `name` of the main or settings strip (Strip) or of the full-screen bar (Bar), in pixels of the
-    // lists' parent; empty when that button is not there.
+    // The button `name` of the main or settings strip (Strip) or of the full-screen bar (Bar), in pixels of
+    // the lists' parent; empty when that button is not there.
     virtual QRect buttonRect(DvdSource source, const QString& name) const = 0;
     // The full-screen bar in pixels of the lists' parent while it shows (parked or open); empty otherwise.
     virtual QRect fullScreenBarRect() const = 0;

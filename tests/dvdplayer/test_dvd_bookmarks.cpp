@@ -129,10 +129,14 @@ private slots:
     void counterWithAFractionIsRounded_data() {
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("next");
-        QTest::newRow("2.5 rounds to 2") << "2.5" << "3";
-        QTest::newRow("3.5 rounds to 4") << "3.5" << "5";
-        QTest::newRow("9.6 rounds to 10") << "9.6" << "1";
-        QTest::newRow("spaces") << " 4 " << "5";
+        QTest::newRow("2.5 rounds to 2") << "2.5"
+                                         << "3";
+        QTest::newRow("3.5 rounds to 4") << "3.5"
+                                         << "5";
+        QTest::newRow("9.6 rounds to 10") << "9.6"
+                                          << "1";
+        QTest::newRow("spaces") << " 4 "
+                                << "5";
     }
     void counterWithAFractionIsRounded() {
         QFETCH(QString, counter);

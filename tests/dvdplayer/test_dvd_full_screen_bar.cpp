@@ -21,7 +21,8 @@ namespace {
 
 void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
                const QPoint& local) {
-    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
@@ -31,7 +32,9 @@ void click(QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
     sendMouse(target, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
 }
 
-QColor textColor(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QColor textColor(const QLabel* label) {
+    return label->palette().color(QPalette::WindowText);
+}
 
 struct Bar : DvdPartsFixture {
     DvdFullScreenBarHost& host = parts.modes->barHost();
@@ -46,7 +49,9 @@ struct Bar : DvdPartsFixture {
         window().show();
     }
     DvdFullScreenBar* bar() { return host.bar(); }
-    QWidget* button(const char* name) { return bar()->face()->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QWidget* button(const char* name) {
+        return bar()->face()->findChild<QWidget*>(QString::fromLatin1(name));
+    }
     QRect screen() { return window().screen()->geometry(); }
     // Deferred deletes of an unloaded bar.
     void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -125,7 +130,8 @@ private slots:
         QCOMPARE(shape12->geometry(), QRect(518, 3, 60, 22)); // 7775, 45, 900 x 330 twips
         sendMouse(f.button("Label14"), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(1, 1));
         QCOMPARE(face->shownFrame(), shape12);
-        sendMouse(f.button("Label14"), QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, QPoint(1, 1));
+        sendMouse(f.button("Label14"), QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton,
+                  QPoint(1, 1));
         QCOMPARE(shape12->borderColor(), QColor(255, 192, 128));
         sendMouse(f.button("Label9"), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(1, 1));
         QCOMPARE(face->shownFrame()->objectName(), QString("Shape7"));
@@ -162,7 +168,8 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<QColor>("duringCommand");
         QTest::newRow("restore, then run") << int(DvdButtonStrip::Order::RestoreThenRun) << QColor(Qt::white);
-        QTest::newRow("run, then restore") << int(DvdButtonStrip::Order::RunThenRestore) << QColor(255, 192, 128);
+        QTest::newRow("run, then restore")
+            << int(DvdButtonStrip::Order::RunThenRestore) << QColor(255, 192, 128);
     }
     void outlineTurnsWhiteBeforeOrAfterTheCommand() {
         QFETCH(int, order);
@@ -171,8 +178,8 @@ private slots:
         QWidget* button = strip.addLabelButton("Label6", "快进", QRect(0, 0, 25, 25));
         DvdButtonFrame* frame = strip.addFrame("Shape4", QRect(0, 3, 25, 22));
         QColor seen;
-        strip.addButton(button, frame, [&] { seen = frame->borderColor(); },
-                        static_cast<DvdButtonStrip::Order>(order));
+        strip.addButton(
+            button, frame, [&] { seen = frame->borderColor(); }, static_cast<DvdButtonStrip::Order>(order));
         click(button);
         QCOMPARE(seen, duringCommand);
         QCOMPARE(frame->borderColor(), QColor(Qt::white));
@@ -218,8 +225,10 @@ private slots:
     void freeWindowAndBackToSkinUnloadTheBar_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("flag");
-        QTest::newRow("自由窗口") << "Label14" << "1";
-        QTest::newRow("返回主界面") << "Label17" << "2";
+        QTest::newRow("自由窗口") << "Label14"
+                                  << "1";
+        QTest::newRow("返回主界面") << "Label17"
+                                    << "2";
     }
     void freeWindowAndBackToSkinUnloadTheBar() {
         QFETCH(QString, key);
@@ -277,7 +286,7 @@ private slots:
         bar->backgroundHovered();
         QCOMPARE(textColor(label), QColor(224, 224, 224));
 
-        click(label);             // the mixer cannot start: nothing else happens
+        click(label);                  // the mixer cannot start: nothing else happens
         click(label, Qt::RightButton); // only a left click starts it
         QCOMPARE(f.mixerStarts, 1);
         QVERIFY(f.host.isShowing());

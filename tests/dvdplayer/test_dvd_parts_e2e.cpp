@@ -68,15 +68,18 @@ struct Player {
 
     explicit Player(const QString& settingsFolder) : settings(settingsFolder) {
         app.setCloseSignal([] {});
-        app.setReporter([](QWidget*, const QString& text) { qWarning("start-up report: %s", qPrintable(text)); });
+        app.setReporter(
+            [](QWidget*, const QString& text) { qWarning("start-up report: %s", qPrintable(text)); });
     }
     DvdMainWindow& window() { return *app.mainWindow(); }
     QListWidget* list(DvdList which) { return parts.lists->list(which); }
 
     bool waitForTitle(int title) {
-        return QTest::qWaitFor([&] { return window().titleNumberLabel()->text() == QString::number(title) &&
-                                            !window().isIdle(); },
-                               kWaitMs);
+        return QTest::qWaitFor(
+            [&] {
+                return window().titleNumberLabel()->text() == QString::number(title) && !window().isIdle();
+            },
+            kWaitMs);
     }
     // Title `row + 1` chosen from the skin's title list.
     bool playTitleFromList(int row) {
@@ -141,10 +144,12 @@ private slots:
         QTest::qWait(300);
         player.takeCapturedAudio();
         QVector<qint16> samples;
-        QVERIFY(QTest::qWaitFor([&] {
-            samples += player.takeCapturedAudio();
-            return samples.size() >= rate;
-        }, kWaitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                samples += player.takeCapturedAudio();
+                return samples.size() >= rate;
+            },
+            kWaitMs));
         const double hz = toneFrequency(samples, rate);
         QVERIFY2(qAbs(hz - 880) < 60, qPrintable(QString::number(hz)));
     }
@@ -157,10 +162,12 @@ private slots:
             QVERIFY(first.playTitleFromList(0));
             QVERIFY(QTest::qWaitFor([&] { return secondsOf(first.engine.elapsedTimeText()) >= 5; }, kWaitMs));
             first.parts.bookmarks->addAction()->trigger();
-            stored = first.settings.read(QStringLiteral("dvd"), QStringLiteral("dvdfm"), QStringLiteral("yx1"));
+            stored =
+                first.settings.read(QStringLiteral("dvd"), QStringLiteral("dvdfm"), QStringLiteral("yx1"));
             QVERIFY2(secondsOf(stored) >= 5, qPrintable(stored));
-            QCOMPARE(first.settings.read(QStringLiteral("dvd"), QStringLiteral("shuqian"), QStringLiteral("yx")),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                first.settings.read(QStringLiteral("dvd"), QStringLiteral("shuqian"), QStringLiteral("yx")),
+                QStringLiteral("1"));
         }
 
         Player second(folder_->path());
@@ -198,8 +205,9 @@ private:
         env.insert(QStringLiteral("VELTO_MEDIA_DIR"), testing::mediaDir());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(xvfbRun, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                              QCoreApplication::applicationFilePath(), QString::fromLatin1(function)});
+        child.start(xvfbRun,
+                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
+                     QCoreApplication::applicationFilePath(), QString::fromLatin1(function)});
         QVERIFY(child.waitForStarted());
         QVERIFY(child.waitForFinished(60000));
         const QByteArray output = child.readAll();

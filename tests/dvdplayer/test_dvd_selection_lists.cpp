@@ -32,11 +32,21 @@ struct Lists : DvdPartsFixture {
     QListWidget* chapters() { return list(DvdList::Chapters); }
     void open(DvdList which, DvdSource source) {
         switch (which) {
-        case DvdList::Titles: commands().titleList(source); break;
-        case DvdList::Chapters: commands().chapterList(source); break;
-        case DvdList::Subtitles: commands().subtitleList(source); break;
-        case DvdList::Audio: commands().audioList(source); break;
-        case DvdList::Angles: commands().angleList(source); break;
+        case DvdList::Titles:
+            commands().titleList(source);
+            break;
+        case DvdList::Chapters:
+            commands().chapterList(source);
+            break;
+        case DvdList::Subtitles:
+            commands().subtitleList(source);
+            break;
+        case DvdList::Audio:
+            commands().audioList(source);
+            break;
+        case DvdList::Angles:
+            commands().angleList(source);
+            break;
         }
     }
     int shownCount() {

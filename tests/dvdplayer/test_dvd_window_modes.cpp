@@ -23,7 +23,8 @@ namespace {
 
 void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
                const QPoint& local) {
-    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
+                      Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
@@ -43,7 +44,8 @@ struct Modes : DvdPartsFixture {
         app.windowModes()->hookMoveHandle();
     }
     QWidget* button(const char* name) {
-        for (QWidget* strip : {static_cast<QWidget*>(modes.mainStrip()), static_cast<QWidget*>(modes.settingsStrip())}) {
+        for (QWidget* strip :
+             {static_cast<QWidget*>(modes.mainStrip()), static_cast<QWidget*>(modes.settingsStrip())}) {
             if (QWidget* w = strip->findChild<QWidget*>(QString::fromLatin1(name)))
                 return w;
         }
