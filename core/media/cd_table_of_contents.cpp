@@ -5,6 +5,7 @@
 #include <cdio/cdio.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace velto {
 
@@ -81,6 +82,9 @@ bool ejectCdDrive(const QString& device) {
     if (device.isEmpty() || isCdImagePath(device))
         return false;
     const QByteArray path = QFile::encodeName(device);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISBLK(info.st_mode))
+        return false; // a folder or a disc image: nothing to open
     return cdio_eject_media_drive(path.constData()) == DRIVER_OP_SUCCESS;
 }
 

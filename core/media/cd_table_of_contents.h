@@ -29,7 +29,8 @@ bool isCdImagePath(const QString& device);
 // Empty when there is no readable disc (no drive, empty tray, an image whose data file is missing).
 std::optional<CdTableOfContents> readCdTableOfContents(const QString& device);
 
-// Opens the tray of a real drive. An image has no tray: false, and nothing happens to it.
+// Opens the tray of a drive (a block device: CD or DVD). An image or a folder has no tray: false, and
+// nothing happens to it.
 bool ejectCdDrive(const QString& device);
 
 } // namespace velto
