@@ -268,6 +268,36 @@ private slots:
         QVERIFY(!rig.window().curtain()->isHidden());
     }
 
+    // Skin pictures that exist but cannot be read (found before the real ones): the window starts as a
+    // rectangle of its design size and every part still works.
+    void unreadablePicturesLeaveAWorkingRectangle() {
+        QTemporaryDir skins;
+        QDir(skins.path()).mkpath(QStringLiteral("dvdplayer"));
+        for (const char* name : {"main_shape.png", "main_normal.png", "main_pressed.png", "disc_strip.png",
+                                 "play_mark.png", "pause_mark.png", "return_skin.png"}) {
+            QFile f(skins.path() + "/dvdplayer/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        }
+        qputenv("VELTO_SKINS_DIR", skins.path().toLocal8Bit());
+        {
+            DvdAppRig rig;
+            QVERIFY(rig.app.start());
+            DvdMainWindow& w = rig.window();
+            QVERIFY(w.shapeRegion().isEmpty());
+            QCOMPARE(w.size(), QSize(426, 431));
+            QCOMPARE(w.surface()->size(), QSize(427, 431));
+            rig.clickKey(13);
+            QCOMPARE(rig.engine.calls, (QStringList{"playDisc", "pauseDisc"}));
+            QVERIFY(w.pauseMark()->isVisible());
+            rig.showPlaying();
+            QCOMPARE(w.spinCell(), 2);
+            rig.app.commands().discMenu(DvdSource::Skin);
+            QVERIFY(w.isSkinReturnPictureVisible());
+        }
+        qunsetenv("VELTO_SKINS_DIR");
+    }
+
     // Closing the window gives the engine its picture widget back instead of deleting it.
     void pictureWidgetGoesBackToTheEngine() {
         QTemporaryDir dir;
