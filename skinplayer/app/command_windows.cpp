@@ -8,8 +8,10 @@ namespace velto {
 
 CommandWindows::CommandWindows(SkinPlayerApp& app, QObject* parent)
     : QObject(parent), app_(app), store_(app.settings()),
-      commands_(app.state(), app.engine(), app.cdDevice(), app.drives(), app.notices(), app.videoCdList(), app),
-      bookmarks_(app, store_), menus_(commands_, bookmarks_, app.bookmarkCaptions()), launch_(launchFirstAvailable) {
+      commands_(app.state(), app.engine(), app.cdDevice(), app.drives(), app.notices(), app.videoCdList(),
+                app),
+      bookmarks_(app, store_), menus_(commands_, bookmarks_, app.bookmarkCaptions()),
+      launch_(launchFirstAvailable) {
     commands_.setAboutOpener([this] { openAbout(); });
     bookmarks_.setMessageSink([this](const UserMessage& message) { deliver(message); });
 
@@ -42,9 +44,13 @@ void CommandWindows::setLauncher(MenuCommands::Launcher launcher) {
         about_->setLauncher(launch_);
 }
 
-AboutBox* CommandWindows::aboutBox() const { return about_.data(); }
+AboutBox* CommandWindows::aboutBox() const {
+    return about_.data();
+}
 
-SettingsPanel* CommandWindows::settingsPanel() const { return qobject_cast<SettingsPanel*>(app_.settingsPanel()); }
+SettingsPanel* CommandWindows::settingsPanel() const {
+    return qobject_cast<SettingsPanel*>(app_.settingsPanel());
+}
 
 SettingsPanel* CommandWindows::makeSettingsPanel() {
     auto* panel = new SettingsPanel(app_.engine(), app_.cdDevice(), app_.state());

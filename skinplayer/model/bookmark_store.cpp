@@ -18,9 +18,13 @@ const QString kPointerKey = QStringLiteral("yx");
 constexpr int kWholeSecondsSlot = 10;
 } // namespace
 
-QString BookmarkStore::keyFor(int slot) { return QStringLiteral("yx%1").arg(slot); }
+QString BookmarkStore::keyFor(int slot) {
+    return QStringLiteral("yx%1").arg(slot);
+}
 
-QString BookmarkStore::namePart(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString BookmarkStore::namePart(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 QString BookmarkStore::positionText(int slot, double seconds) {
     if (slot == kWholeSecondsSlot)

@@ -31,8 +31,9 @@ QPixmap productPicture(const QSize& size) {
     if (!splash.isNull()) {
         // The disc fills the left part of the splash, about as high as the picture.
         const int side = splash.height() * 82 / 100;
-        const QPixmap disc = splash.copy(splash.height() * 8 / 100, splash.height() * 9 / 100, side, side)
-                                 .scaled(size.width(), size.width(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap disc =
+            splash.copy(splash.height() * 8 / 100, splash.height() * 9 / 100, side, side)
+                .scaled(size.width(), size.width(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&picture);
         painter.drawPixmap((size.width() - disc.width()) / 2, size.width() / 3, disc);
     }
@@ -46,14 +47,16 @@ QFrame* etchedLine(QWidget* parent, const char* name, const QColor& color, int t
     QPalette p = line->palette();
     p.setColor(QPalette::Window, color);
     line->setPalette(p);
-    line->setGeometry(twipsToPixels(kIconLeft / 2), topPx, parent->width() - twipsToPixels(kIconLeft), heightPx);
+    line->setGeometry(twipsToPixels(kIconLeft / 2), topPx, parent->width() - twipsToPixels(kIconLeft),
+                      heightPx);
     return line;
 }
 
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       launch_(launchFirstAvailable) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于"));
@@ -77,10 +80,11 @@ AboutBox::AboutBox(QWidget* parent)
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setGeometry(rectTwips(kTextLeft, 780, kTextWidth, 300));
 
-    auto* disclaimer = new QLabel(QStringLiteral("警告：本计算机程序受著作权法和国际条约保护。未经授权擅自复制或"
-                                                 "传播本程序的全部或部分，将受到严厉的民事和刑事制裁，并将在法律"
-                                                 "许可的最大范围内受到起诉。"),
-                                  this);
+    auto* disclaimer =
+        new QLabel(QStringLiteral("警告：本计算机程序受著作权法和国际条约保护。未经授权擅自复制或"
+                                  "传播本程序的全部或部分，将受到严厉的民事和刑事制裁，并将在法律"
+                                  "许可的最大范围内受到起诉。"),
+                   this);
     disclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     disclaimer->setWordWrap(true);
     disclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,7 +1,7 @@
 // AboutBox (frmAbout, "关于"): names the product, warns against unauthorised copying and offers the
 // desktop's system-information program. Fixed size, no window buttons; "确定" (default and cancel button)
-// closes and deletes it. "系统信息(&S)..." starts the first installed program of a fixed list (never through a
-// shell); when none starts, the box says "此时系统信息不可用" and stays open.
+// closes and deletes it. "系统信息(&S)..." starts the first installed program of a fixed list (never through
+// a shell); when none starts, the box says "此时系统信息不可用" and stays open.
 #pragma once
 
 #include "skinplayer/windows/menu_commands.h"

@@ -13,9 +13,13 @@ MenuCommands::MenuCommands(ControlState& state, PlayerEngine& engine, CdDevice& 
     : state_(state), engine_(engine), cd_(cd), notices_(notices), windows_(windows),
       keys_(state, engine, cd, drives, notices, videoCdList, windows), launch_(launchFirstAvailable) {}
 
-void MenuCommands::openFile() { keys_.runKeyAction(ControlDispatch::FileWindow); }
+void MenuCommands::openFile() {
+    keys_.runKeyAction(ControlDispatch::FileWindow);
+}
 
-void MenuCommands::play() { keys_.runKeyAction(ControlDispatch::Play); }
+void MenuCommands::play() {
+    keys_.runKeyAction(ControlDispatch::Play);
+}
 
 void MenuCommands::stop() {
     notices_.show(Notice::Stop);
@@ -34,13 +38,21 @@ void MenuCommands::pause() {
     engine_.pause();
 }
 
-void MenuCommands::fastForward() { keys_.runKeyAction(ControlDispatch::FastForward); }
+void MenuCommands::fastForward() {
+    keys_.runKeyAction(ControlDispatch::FastForward);
+}
 
-void MenuCommands::fastBack() { keys_.runKeyAction(ControlDispatch::Rewind); }
+void MenuCommands::fastBack() {
+    keys_.runKeyAction(ControlDispatch::Rewind);
+}
 
-void MenuCommands::previous() { keys_.runKeyAction(ControlDispatch::Previous); }
+void MenuCommands::previous() {
+    keys_.runKeyAction(ControlDispatch::Previous);
+}
 
-void MenuCommands::next() { keys_.runKeyAction(ControlDispatch::Next); }
+void MenuCommands::next() {
+    keys_.runKeyAction(ControlDispatch::Next);
+}
 
 bool MenuCommands::repeat(bool marked) {
     if (engine_.sourceFile().isEmpty())
@@ -58,11 +70,17 @@ bool MenuCommands::repeat(bool marked) {
     return marked;
 }
 
-void MenuCommands::eject() { keys_.runKeyAction(ControlDispatch::Eject); }
+void MenuCommands::eject() {
+    keys_.runKeyAction(ControlDispatch::Eject);
+}
 
-void MenuCommands::fullScreen() { keys_.runKeyAction(ControlDispatch::FullScreen); }
+void MenuCommands::fullScreen() {
+    keys_.runKeyAction(ControlDispatch::FullScreen);
+}
 
-void MenuCommands::normalDisplay() { engine_.setDisplaySize(PlayerEngine::DisplayFit); }
+void MenuCommands::normalDisplay() {
+    engine_.setDisplaySize(PlayerEngine::DisplayFit);
+}
 
 void MenuCommands::volumeControl() {
     // A desktop without any known mixer simply gets none.
@@ -77,7 +95,9 @@ bool MenuCommands::mute(bool marked) {
     return on;
 }
 
-void MenuCommands::tools() { windows_.openSettingsPanel(false); }
+void MenuCommands::tools() {
+    windows_.openSettingsPanel(false);
+}
 
 void MenuCommands::about() {
     if (openAbout_)

@@ -22,8 +22,8 @@ class MenuCommands {
 public:
     using Launcher = std::function<bool(const QList<LaunchCandidate>&)>;
 
-    MenuCommands(ControlState& state, PlayerEngine& engine, CdDevice& cd, const Drives& drives, SkinNotices& notices,
-                 VideoCdListBuilder& videoCdList, PlayerWindows& windows);
+    MenuCommands(ControlState& state, PlayerEngine& engine, CdDevice& cd, const Drives& drives,
+                 SkinNotices& notices, VideoCdListBuilder& videoCdList, PlayerWindows& windows);
 
     // How desktop tools start (launchFirstAvailable unless a test sets another).
     void setLauncher(Launcher launcher) { launch_ = std::move(launcher); }
@@ -40,14 +40,14 @@ public:
     void next();        // xiayi
     // chongfu: returns the check mark after the command (`marked` is the mark before it).
     bool repeat(bool marked);
-    void eject();       // tanchu
-    void fullScreen();  // quanping
+    void eject();         // tanchu
+    void fullScreen();    // quanping
     void normalDisplay(); // zheng
     void volumeControl(); // yinliang
     // jingyin: returns the check mark after the command.
     bool mute(bool marked);
-    void tools();       // gongju
-    void about();       // guanyu
+    void tools(); // gongju
+    void about(); // guanyu
 
 private:
     ControlState& state_;

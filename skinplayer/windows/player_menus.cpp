@@ -11,8 +11,8 @@
 
 namespace velto {
 
-PlayerMenus::PlayerMenus(MenuCommands& commands, BookmarkCommands& bookmarks, const BookmarkCaptions& captions,
-                         QObject* parent)
+PlayerMenus::PlayerMenus(MenuCommands& commands, BookmarkCommands& bookmarks,
+                         const BookmarkCaptions& captions, QObject* parent)
     : QObject(parent), commands_(commands), bookmarks_(bookmarks), captions_(captions),
       bookmarkMenu_(std::make_unique<QMenu>()), contextMenu_(std::make_unique<QMenu>()) {
     buildBookmarkMenu();
@@ -36,7 +36,9 @@ void PlayerMenus::addSeparator(QMenu* menu, const char* name) {
     separator->setObjectName(QString::fromLatin1(name));
 }
 
-void PlayerMenus::watchButtons(QMenu* menu) { menu->installEventFilter(this); }
+void PlayerMenus::watchButtons(QMenu* menu) {
+    menu->installEventFilter(this);
+}
 
 void PlayerMenus::buildBookmarkMenu() {
     QMenu* menu = bookmarkMenu_.get();
@@ -139,9 +141,13 @@ void PlayerMenus::showSlot(int slot) {
     }
 }
 
-void PlayerMenus::popupContextMenu(const QPoint& globalPos) { contextMenu_->popup(globalPos); }
+void PlayerMenus::popupContextMenu(const QPoint& globalPos) {
+    contextMenu_->popup(globalPos);
+}
 
-void PlayerMenus::popupBookmarkMenu(const QPoint& globalPos) { bookmarkMenu_->popup(globalPos); }
+void PlayerMenus::popupBookmarkMenu(const QPoint& globalPos) {
+    bookmarkMenu_->popup(globalPos);
+}
 
 bool PlayerMenus::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -156,8 +162,8 @@ bool PlayerMenus::eventFilter(QObject* watched, QEvent* event) {
     Qt::MouseButtons buttons = mouse->buttons() & ~Qt::RightButton;
     if (type == QEvent::MouseButtonPress)
         buttons |= Qt::LeftButton;
-    QMouseEvent asLeft(type, mouse->position(), mouse->scenePosition(), mouse->globalPosition(), Qt::LeftButton,
-                       buttons, mouse->modifiers(), mouse->pointingDevice());
+    QMouseEvent asLeft(type, mouse->position(), mouse->scenePosition(), mouse->globalPosition(),
+                       Qt::LeftButton, buttons, mouse->modifiers(), mouse->pointingDevice());
     QCoreApplication::sendEvent(watched, &asLeft);
     return true;
 }

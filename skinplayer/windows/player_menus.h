@@ -58,8 +58,8 @@ private:
     std::unique_ptr<QMenu> contextMenu_;
     std::array<QAction*, 10> shu_{};  // bookmark menu entries
     std::array<QAction*, 10> qian_{}; // "书签设置" submenu entries
-    QAction* repeat_ = nullptr;      // chongfu
-    QAction* mute_ = nullptr;        // jingyin
+    QAction* repeat_ = nullptr;       // chongfu
+    QAction* mute_ = nullptr;         // jingyin
 };
 
 } // namespace velto

@@ -9,7 +9,9 @@
 namespace velto {
 
 namespace {
-QString timeTextOf(double seconds) { return formatSeconds(roundHalfEven(seconds)); }
+QString timeTextOf(double seconds) {
+    return formatSeconds(roundHalfEven(seconds));
+}
 } // namespace
 
 SegmentPlay::SegmentPlay(PlayerEngine& engine, ControlState& state, QObject* parent)

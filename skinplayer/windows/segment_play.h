@@ -1,8 +1,8 @@
 // SegmentPlay: the settings panel's loop between a start and an end point of the playing file. "起点" and
-// "终点" take the engine's position; "循环" jumps to the start, plays, and from then on a 200 ms timer (Timer2)
-// jumps back to the start whenever the control window's elapsed text equals the end text; "停止" ends it.
-// While the loop runs the control window's seek bar is disabled (which also stops the skip commands) and
-// the segment indicator (Image6) shows.
+// "终点" take the engine's position; "循环" jumps to the start, plays, and from then on a 200 ms timer
+// (Timer2) jumps back to the start whenever the control window's elapsed text equals the end text; "停止"
+// ends it. While the loop runs the control window's seek bar is disabled (which also stops the skip commands)
+// and the segment indicator (Image6) shows.
 //
 // After a jump the elapsed text is refreshed from the engine at once: otherwise it would keep showing the
 // end time until the next once-a-second status tick, and every 200 ms tick in between would jump again,

@@ -52,7 +52,8 @@ const CheckBoxSpec kCheckBoxes[] = {
 constexpr int kCheckBoxCount = int(std::size(kCheckBoxes));
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 // The labels the hover colours: the two page tabs and the three segment commands.
@@ -92,7 +93,8 @@ SettingsPanel::SettingsPanel(PlayerEngine& engine, CdDevice& cd, ControlState& s
 
 SettingsPanel::~SettingsPanel() = default;
 
-QLabel* SettingsPanel::addLabel(QWidget* parent, const char* name, const QString& text, int xTwips, int yTwips) {
+QLabel* SettingsPanel::addLabel(QWidget* parent, const char* name, const QString& text, int xTwips,
+                                int yTwips) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont f = label->font();
@@ -150,8 +152,10 @@ void SettingsPanel::buildSkin() {
     closeFrame_ = windowKey("Label43", "关闭", skins::kSettingsCloseKey);
     closeFrame_->setObjectName(QStringLiteral("Shape2"));
 
-    addLabel(this, "Label1", QStringLiteral("设置"), skins::kSettingsTabSettings.x, skins::kSettingsTabSettings.y);
-    addLabel(this, "Label2", QStringLiteral("精彩点播"), skins::kSettingsTabAdvert.x, skins::kSettingsTabAdvert.y);
+    addLabel(this, "Label1", QStringLiteral("设置"), skins::kSettingsTabSettings.x,
+             skins::kSettingsTabSettings.y);
+    addLabel(this, "Label2", QStringLiteral("精彩点播"), skins::kSettingsTabAdvert.x,
+             skins::kSettingsTabAdvert.y);
 }
 
 void SettingsPanel::buildSettingsPage() {
@@ -208,8 +212,10 @@ void SettingsPanel::buildAdvertPage() {
 }
 
 void SettingsPanel::buildSegmentAndInformation() {
-    addLabel(this, "Label8", QStringLiteral("起点"), skins::kSettingsSegmentStart.x, skins::kSettingsSegmentStart.y);
-    addLabel(this, "Label9", QStringLiteral("终点"), skins::kSettingsSegmentEnd.x, skins::kSettingsSegmentEnd.y);
+    addLabel(this, "Label8", QStringLiteral("起点"), skins::kSettingsSegmentStart.x,
+             skins::kSettingsSegmentStart.y);
+    addLabel(this, "Label9", QStringLiteral("终点"), skins::kSettingsSegmentEnd.x,
+             skins::kSettingsSegmentEnd.y);
     addLabel(this, "Label10", SegmentPlay::kLoopOffCaption, skins::kSettingsSegmentLoop.x,
              skins::kSettingsSegmentLoop.y);
 
@@ -325,7 +331,9 @@ void SettingsPanel::hoverTitleStrip() {
     drag_->install();
 }
 
-bool SettingsPanel::dragInstalled() const { return drag_->isInstalled(); }
+bool SettingsPanel::dragInstalled() const {
+    return drag_->isInstalled();
+}
 
 void SettingsPanel::clickLabel(const QString& name) {
     if (name == QLatin1String("Label1"))
@@ -356,7 +364,9 @@ void SettingsPanel::showPage(bool settings) {
     }
 }
 
-void SettingsPanel::minimiseKey() { showMinimized(); }
+void SettingsPanel::minimiseKey() {
+    showMinimized();
+}
 
 void SettingsPanel::closeKey() {
     // A running loop keeps playing with the panel out of sight.

@@ -1,11 +1,11 @@
 // Bookmarks: the store's texts (slot rotation, slot 10 in whole seconds, the name part, damaged pointers and
 // files), adding one from the playing file, and going to one: the video window by slot, the stored position,
 // the marked play notice, and a file that is gone (exact message, nothing playing, no video window left).
-#include "support/command_windows_rig.h"
 #include "skinplayer/model/bookmark_captions.h"
 #include "skinplayer/model/bookmark_store.h"
 #include "skinplayer/windows/bookmark_commands.h"
 #include "skinplayer/windows/video_window.h"
+#include "support/command_windows_rig.h"
 
 #include <QAction>
 #include <QFile>
@@ -26,7 +26,8 @@ QStringList loadAndSeek(const FakePlayerEngine& engine) {
 }
 
 // A slot written as the program writes it.
-void storeSlot(SettingsStore& s, int slot, const QString& path, const QString& position, const QString& time) {
+void storeSlot(SettingsStore& s, int slot, const QString& path, const QString& position,
+               const QString& time) {
     const QString key = BookmarkStore::keyFor(slot);
     s.write("sqs", "pfm", key, path);
     s.write("sqs", "didian", key, position);
@@ -71,10 +72,14 @@ private slots:
     void nameParts_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("ordinary") << "/home/user/films/holiday.avi" << "holiday.avi";
-        QTest::newRow("no separator: the whole path") << "holiday.avi" << "holiday.avi";
-        QTest::newRow("root") << "/song.mp3" << "song.mp3";
-        QTest::newRow("deep") << QString("/d").repeated(150) + "/x.mpg" << "x.mpg";
+        QTest::newRow("ordinary") << "/home/user/films/holiday.avi"
+                                  << "holiday.avi";
+        QTest::newRow("no separator: the whole path") << "holiday.avi"
+                                                      << "holiday.avi";
+        QTest::newRow("root") << "/song.mp3"
+                              << "song.mp3";
+        QTest::newRow("deep") << QString("/d").repeated(150) + "/x.mpg"
+                              << "x.mpg";
     }
     void nameParts() {
         QFETCH(QString, path);
@@ -90,7 +95,8 @@ private slots:
         BookmarkStore store(settings);
         for (int n = 1; n <= 10; ++n) {
             QCOMPARE(store.nextSlot(), n);
-            QCOMPARE(store.add(QString("/f/file%1.avi").arg(n), n * 10.25, QString("00:%1").arg(n, 2, 10, QChar('0'))),
+            QCOMPARE(store.add(QString("/f/file%1.avi").arg(n), n * 10.25,
+                               QString("00:%1").arg(n, 2, 10, QChar('0'))),
                      n);
             QCOMPARE(settings.read("sqs", "shuqian", "yx"), QString::number(n));
         }

@@ -1,14 +1,14 @@
 // The main pop-up menu's commands where they differ from the control window's keys (stop, pause, repeat,
 // mute, normal display, volume mixer, settings panel) and where they must match them without the click's
 // side effects (skips blocked by a segment loop, no pending video-CD start cancelled), against fakes.
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
 #include "skinplayer/model/play_list.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/menu_commands.h"
 #include "skinplayer/windows/skin_notices.h"
 #include "skinplayer/windows/video_cd_list_builder.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
+#include "support/fake_player_windows.h"
 
 #include <QtTest>
 
@@ -174,10 +174,13 @@ private slots:
                                  << QStringList{"from:7000", "command:play"} << "Form12";
         QTest::newRow("back") << 1 << true << 524 << QStringList{"setPosition:80"}
                               << QStringList{"from:-3000", "command:play"} << "Form9";
-        QTest::newRow("previous, file") << 2 << true << 524 << QStringList{"setPosition:1"} << none << "Form10";
-        QTest::newRow("previous, CD playing") << 2 << true << 526 << none << QStringList{"command:prev"} << "Form10";
+        QTest::newRow("previous, file")
+            << 2 << true << 524 << QStringList{"setPosition:1"} << none << "Form10";
+        QTest::newRow("previous, CD playing")
+            << 2 << true << 526 << none << QStringList{"command:prev"} << "Form10";
         QTest::newRow("next, file") << 3 << true << 524 << QStringList{"setPosition:300"} << none << "Form11";
-        QTest::newRow("next, CD playing") << 3 << true << 526 << none << QStringList{"command:next"} << "Form11";
+        QTest::newRow("next, CD playing")
+            << 3 << true << 526 << none << QStringList{"command:next"} << "Form11";
         QTest::newRow("forward, loop") << 0 << false << 524 << none << none << "";
         QTest::newRow("back, loop") << 1 << false << 524 << none << none << "";
         QTest::newRow("previous, loop") << 2 << false << 526 << none << none << "Form10";
@@ -196,8 +199,8 @@ private slots:
         rig.cd.position = 2000;
         rig.state.setSeekBarEnabled(seekBarEnabled);
         rig.state.videoCdPending = QStringLiteral("1");
-        const Command commands[] = {&MenuCommands::fastForward, &MenuCommands::fastBack, &MenuCommands::previous,
-                                    &MenuCommands::next};
+        const Command commands[] = {&MenuCommands::fastForward, &MenuCommands::fastBack,
+                                    &MenuCommands::previous, &MenuCommands::next};
         (rig.menu.*commands[which])();
         QStringList engineCallsMade = rig.engine.calls;
         QCOMPARE(engineCallsMade, engineCalls);

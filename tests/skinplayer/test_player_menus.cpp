@@ -2,11 +2,11 @@
 // captions, separators, the bookmark submenu), who pops them up, choosing with either mouse button, the
 // check marks of "重复" and "静音" against the flags other windows toggle, the bookmark entries following
 // the captions, and the about box opened without blocking.
-#include "support/command_windows_rig.h"
 #include "skinplayer/windows/about_box.h"
 #include "skinplayer/windows/player_menus.h"
 #include "skinplayer/windows/settings_panel.h"
 #include "skinplayer/windows/video_window.h"
+#include "support/command_windows_rig.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,13 +56,31 @@ private slots:
         QMenu* menu = rig.commands.menus().contextMenu();
         QCOMPARE(menu->objectName(), QString("caidan"));
         QCOMPARE(menu->title(), QString("caidan"));
-        QCOMPARE(describe(menu), (QStringList{
-                                     "dakai 打开文件", "qswe -", "bofang 播放", "tingzhi 停止", "zanting 暂停",
-                                     "kuaijin 快进", "kuaitui 快退", "qianyi 前一章节", "xiayi 下一章节",
-                                     "chongfu 重复", "tanchu 推出", "qpoi -", "quanping 全屏幕显示", "cguj -",
-                                     "zheng 正常显示", "lokp -", "klmgd -", "yinliang 音量控制", "jingyin 静音",
-                                     "jhui -", "shuqiant > 书签设置", "kjbn -", "gongju 工具调整", "fjue -",
-                                     "guanyu 关于"}));
+        QCOMPARE(describe(menu), (QStringList{"dakai 打开文件",
+                                              "qswe -",
+                                              "bofang 播放",
+                                              "tingzhi 停止",
+                                              "zanting 暂停",
+                                              "kuaijin 快进",
+                                              "kuaitui 快退",
+                                              "qianyi 前一章节",
+                                              "xiayi 下一章节",
+                                              "chongfu 重复",
+                                              "tanchu 推出",
+                                              "qpoi -",
+                                              "quanping 全屏幕显示",
+                                              "cguj -",
+                                              "zheng 正常显示",
+                                              "lokp -",
+                                              "klmgd -",
+                                              "yinliang 音量控制",
+                                              "jingyin 静音",
+                                              "jhui -",
+                                              "shuqiant > 书签设置",
+                                              "kjbn -",
+                                              "gongju 工具调整",
+                                              "fjue -",
+                                              "guanyu 关于"}));
         QMenu* bookmarks = rig.item("shuqiant")->menu();
         QCOMPARE(describe(bookmarks), QStringList({"shu 添加书签", "sjikn -"}) + numbered("qian"));
         for (QAction* a : menu->actions()) {

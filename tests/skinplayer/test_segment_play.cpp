@@ -2,10 +2,10 @@
 // 200 ms end check driven against the once-a-second status tick: one jump back per pass (the elapsed text is
 // refreshed at the jump), every tick while start and end share a second, and a loop that ends when its
 // panel goes.
-#include "support/fake_engines.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/segment_play.h"
 #include "skinplayer/windows/status_ticker.h"
+#include "support/fake_engines.h"
 
 #include <QtTest>
 #include <cmath>
@@ -28,7 +28,9 @@ struct Rig {
         engine.source = QStringLiteral("/films/holiday.avi");
         engine.dur = 900;
     }
-    int jumpsTo(double seconds) const { return engine.calls.count("setPosition:" + QString::number(seconds)); }
+    int jumpsTo(double seconds) const {
+        return engine.calls.count("setPosition:" + QString::number(seconds));
+    }
 
     // Plays on for `ticks` loop ticks of 200 ms, with the status tick once a second (phase 0..4 chooses
     // which loop tick it follows). Returns the indices of the ticks that jumped.
@@ -85,9 +87,12 @@ private slots:
         QTest::addColumn<double>("end");
         QTest::addColumn<QString>("startText");
         QTest::addColumn<QString>("endText");
-        QTest::newRow("12:34") << 754.4 << 760.6 << "12:34" << "12:41";
-        QTest::newRow("halves to even") << 12.5 << 13.5 << "00:12" << "00:14";
-        QTest::newRow("over an hour") << 3725.0 << 3726.0 << "62:05" << "62:06";
+        QTest::newRow("12:34") << 754.4 << 760.6 << "12:34"
+                               << "12:41";
+        QTest::newRow("halves to even") << 12.5 << 13.5 << "00:12"
+                                        << "00:14";
+        QTest::newRow("over an hour") << 3725.0 << 3726.0 << "62:05"
+                                      << "62:06";
     }
     void pointsShowTheirTimes() {
         QFETCH(double, start);
@@ -147,7 +152,8 @@ private slots:
         // About 3 s per pass: 5 to 7 passes, each ended by one jump, never two in a row.
         QVERIFY2(jumps.size() >= 5 && jumps.size() <= 7, qPrintable(QString::number(jumps.size())));
         for (int i = 1; i < jumps.size(); ++i)
-            QVERIFY2(jumps[i] - jumps[i - 1] >= 10, qPrintable(QString("jumps at %1 and %2").arg(jumps[i - 1]).arg(jumps[i])));
+            QVERIFY2(jumps[i] - jumps[i - 1] >= 10,
+                     qPrintable(QString("jumps at %1 and %2").arg(jumps[i - 1]).arg(jumps[i])));
         // Right after a jump the elapsed text shows where playback went.
         rig.engine.pos = 13.0;
         rig.state.setElapsedText(QStringLiteral("00:13"));

@@ -3,11 +3,11 @@
 // handle, the two pages and the advertisement page's missing context menu and shortcuts, the close key with
 // and without a running loop, and, through the composition root, the information line and an eject while
 // the loop runs.
-#include "support/command_windows_rig.h"
-#include "support/fake_engines.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/outline_shape.h"
 #include "skinplayer/windows/settings_panel.h"
+#include "support/command_windows_rig.h"
+#include "support/fake_engines.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,10 +67,10 @@ private slots:
         QCOMPARE(rig.ticked(), kTickedAtLoad);
         QVERIFY(rig.engine.calls.isEmpty());
         QVERIFY(rig.cd.calls.isEmpty());
-        const QStringList captions{"Check2 慢动作 1", "Check3 慢动作 2", "Check1 2 倍速", "Check4 正常播放",
-                                   "Check11 正常", "Check10 静音", "Check5 拆分1/2", "Check6 声道合并  ",
-                                   "Check7 拆分1/2", "Check8 字幕开", "Check9 字幕关", "Check18 显示字幕",
-                                   "Check17 隐藏字幕"};
+        const QStringList captions{
+            "Check2 慢动作 1", "Check3 慢动作 2",  "Check1 2 倍速",     "Check4 正常播放", "Check11 正常",
+            "Check10 静音",    "Check5 拆分1/2",   "Check6 声道合并  ", "Check7 拆分1/2",  "Check8 字幕开",
+            "Check9 字幕关",   "Check18 显示字幕", "Check17 隐藏字幕"};
         for (const QString& entry : captions) {
             const QString name = entry.section(' ', 0, 0);
             QVERIFY2(rig.panel.checkBox(name), qPrintable(name));
@@ -78,9 +78,9 @@ private slots:
         }
         // The left "拆分1/2" lies left of the right one.
         QVERIFY(rig.panel.checkBox("Check5")->x() < rig.panel.checkBox("Check7")->x());
-        const QStringList labels{"Label1 设置", "Label2 精彩点播", "Label8 起点", "Label9 终点", "Label10 循环",
-                                 "Label20 Duration:", "Label21 00:00", "Label22 00:00", "Label17 00:00",
-                                 "Label16 00:00"};
+        const QStringList labels{"Label1 设置",   "Label2 精彩点播",   "Label8 起点",   "Label9 终点",
+                                 "Label10 循环",  "Label20 Duration:", "Label21 00:00", "Label22 00:00",
+                                 "Label17 00:00", "Label16 00:00"};
         for (const QString& entry : labels) {
             QLabel* l = rig.label(qPrintable(entry.section(' ', 0, 0)));
             QVERIFY2(l, qPrintable(entry));
@@ -115,14 +115,16 @@ private slots:
         QTest::newRow("2 倍速 twice: unticked, rate stays 2")
             << QStringList{"Check1", "Check1"} << with(kTickedAtLoad, "Check4", "")
             << QStringList{"setRate:2", "setRate:2"} << none;
-        QTest::newRow("慢动作 1 then 慢动作 2") << QStringList{"Check2", "Check3"} << with(kTickedAtLoad, "Check4", "Check3")
-                                            << QStringList{"setRate:0.8", "setRate:0.5"} << none;
+        QTest::newRow("慢动作 1 then 慢动作 2")
+            << QStringList{"Check2", "Check3"} << with(kTickedAtLoad, "Check4", "Check3")
+            << QStringList{"setRate:0.8", "setRate:0.5"} << none;
         QTest::newRow("正常播放 unticked still applies 1")
             << QStringList{"Check4"} << with(kTickedAtLoad, "Check4", "") << QStringList{"setRate:1"} << none;
         QTest::newRow("静音") << QStringList{"Check10"} << with(kTickedAtLoad, "Check11", "Check10")
                               << QStringList{"setMute:1"} << QStringList{"silent:1"};
-        QTest::newRow("静音 then 正常") << QStringList{"Check10", "Check11"} << kTickedAtLoad
-                                        << QStringList{"setMute:1", "setMute:0"} << QStringList{"silent:1", "silent:0"};
+        QTest::newRow("静音 then 正常")
+            << QStringList{"Check10", "Check11"} << kTickedAtLoad << QStringList{"setMute:1", "setMute:0"}
+            << QStringList{"silent:1", "silent:0"};
         QTest::newRow("left split") << QStringList{"Check5"} << with(kTickedAtLoad, "Check6", "Check5")
                                     << QStringList{"setBalance:9640"} << none;
         QTest::newRow("right split") << QStringList{"Check7"} << with(kTickedAtLoad, "Check6", "Check7")
@@ -130,8 +132,8 @@ private slots:
         QTest::newRow("split then merge") << QStringList{"Check7", "Check6"} << kTickedAtLoad
                                           << QStringList{"setBalance:-9640", "setBalance:0"} << none;
         QTest::newRow("title boxes") << QStringList{"Check9", "Check17"}
-                                     << with(with(kTickedAtLoad, "Check8", "Check9"), "Check18", "Check17") << none
-                                     << none;
+                                     << with(with(kTickedAtLoad, "Check8", "Check9"), "Check18", "Check17")
+                                     << none << none;
     }
     void groupRule() {
         QFETCH(QStringList, clicks);
@@ -208,7 +210,8 @@ private slots:
         QTest::mouseClick(rig.label("Label2"), Qt::LeftButton);
         rig.panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rig.panel));
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(10, 10), web->viewport()->mapToGlobal(QPoint(10, 10)));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                    web->viewport()->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(web->viewport(), &menuEvent);
         QVERIFY(!QApplication::activePopupWidget());
         // No shortcut reaches the page: select-all does nothing.
@@ -223,7 +226,7 @@ private slots:
         rig.engine.source = QStringLiteral("/films/holiday.avi");
         rig.panel.show();
         QSignalSpy unload(&rig.panel, &SettingsPanel::unloadRequested);
-        QTest::mouseClick(rig.label("Label8"), Qt::LeftButton); // 起点
+        QTest::mouseClick(rig.label("Label8"), Qt::LeftButton);  // 起点
         QTest::mouseClick(rig.label("Label10"), Qt::LeftButton); // 循环
         QCOMPARE(rig.label("Label10")->text(), QString("停止"));
         QTest::mouseClick(rig.label("Label43"), Qt::LeftButton);

@@ -3,11 +3,11 @@
 // Message boxes and started tools are recorded instead of shown or run.
 #pragma once
 
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
 #include "core/platform/settings_store.h"
 #include "skinplayer/app/command_windows.h"
 #include "skinplayer/app/skin_player_app.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
