@@ -45,7 +45,8 @@ public:
             window_.clear();
             w->hide();
             w->deleteLater();
-            retired_.erase(std::remove_if(retired_.begin(), retired_.end(), [](const QPointer<W>& p) { return p.isNull(); }),
+            retired_.erase(std::remove_if(retired_.begin(), retired_.end(),
+                                          [](const QPointer<W>& p) { return p.isNull(); }),
                            retired_.end());
             retired_.push_back(w);
         }

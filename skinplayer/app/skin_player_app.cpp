@@ -14,8 +14,8 @@
 
 namespace velto {
 
-SkinPlayerApp::SkinPlayerApp(PlayerEngine& engine, CdDevice& cd, const Drives& drives, SettingsStore& settings,
-                             QObject* parent)
+SkinPlayerApp::SkinPlayerApp(PlayerEngine& engine, CdDevice& cd, const Drives& drives,
+                             SettingsStore& settings, QObject* parent)
     : QObject(parent), engine_(engine), cd_(cd), drives_(drives), settings_(settings),
       videoCdList_(state_, engine, drives, playList_, *this) {
     video_.setFactory([this] {
@@ -46,7 +46,9 @@ SkinPlayerApp::SkinPlayerApp(PlayerEngine& engine, CdDevice& cd, const Drives& d
     connect(&notices_, &SkinNotices::fileStartNoticeEnded, this, &SkinPlayerApp::onFileStartNoticeEnded);
 }
 
-SkinPlayerApp::~SkinPlayerApp() { shutdown(); }
+SkinPlayerApp::~SkinPlayerApp() {
+    shutdown();
+}
 
 void SkinPlayerApp::start() {
     // 2. The splash, above other windows (shown last so that it lies over the control window).
@@ -101,11 +103,17 @@ void SkinPlayerApp::shutdown() {
         cd_.command(QStringLiteral("close"));
 }
 
-SplashWindow* SkinPlayerApp::splash() const { return splash_.data(); }
+SplashWindow* SkinPlayerApp::splash() const {
+    return splash_.data();
+}
 
-VideoWindow* SkinPlayerApp::videoWindow(bool create) { return create ? video_.ensure() : video_.get(); }
+VideoWindow* SkinPlayerApp::videoWindow(bool create) {
+    return create ? video_.ensure() : video_.get();
+}
 
-FileWindow* SkinPlayerApp::fileWindow(bool create) { return create ? fileWindow_.ensure() : fileWindow_.get(); }
+FileWindow* SkinPlayerApp::fileWindow(bool create) {
+    return create ? fileWindow_.ensure() : fileWindow_.get();
+}
 
 void SkinPlayerApp::unloadVideoWindow() {
     VideoWindow* w = video_.get();
@@ -129,7 +137,9 @@ void SkinPlayerApp::unloadFileWindow() {
         w->unload();
 }
 
-void SkinPlayerApp::unloadSettingsPanel() { settingsPanel_.unload(); }
+void SkinPlayerApp::unloadSettingsPanel() {
+    settingsPanel_.unload();
+}
 
 void SkinPlayerApp::minimiseControlWindow() {
     if (control_)
@@ -145,7 +155,9 @@ void SkinPlayerApp::activateControlWindow() {
     control_->activateWindow();
 }
 
-bool SkinPlayerApp::toggleExtensionPanel() { return control_ && control_->toggleExtensionPanel(); }
+bool SkinPlayerApp::toggleExtensionPanel() {
+    return control_ && control_->toggleExtensionPanel();
+}
 
 void SkinPlayerApp::setControlWindowHeightTwips(int twips) {
     if (control_)
@@ -184,7 +196,9 @@ void SkinPlayerApp::applyVideoCheck(const QString& file) {
         w->showNormal();
 }
 
-VideoStatusView* SkinPlayerApp::videoStatusView() { return video_.get(); }
+VideoStatusView* SkinPlayerApp::videoStatusView() {
+    return video_.get();
+}
 
 void SkinPlayerApp::setVideoVolumeSlider(int value) {
     if (VideoWindow* w = video_.get())

@@ -49,7 +49,9 @@ public:
 
     // What keeps the screen saver off while the video window exists (none by default).
     void setInhibitorFactory(InhibitorFactory factory) { makeInhibitor_ = std::move(factory); }
-    void setSettingsPanelFactory(LazyWindow<QWidget>::Factory factory) { settingsPanel_.setFactory(std::move(factory)); }
+    void setSettingsPanelFactory(LazyWindow<QWidget>::Factory factory) {
+        settingsPanel_.setFactory(std::move(factory));
+    }
 
     // The start-up with the splash (the single-instance check comes before, in main).
     void start();

@@ -32,8 +32,8 @@ public:
     // The caption of a present slot: its file name, two blanks, its time text.
     static QString captionFor(const QString& file, const QString& time);
 
-    // Startup: for k = 1..10 read "sqs"/"tim"/"yxk" and "sqs"/"file"/"yxk" (default "0"); a slot whose time is
-    // not "0" gets its caption and becomes visible. Other slots are left as they are.
+    // Startup: for k = 1..10 read "sqs"/"tim"/"yxk" and "sqs"/"file"/"yxk" (default "0"); a slot whose time
+    // is not "0" gets its caption and becomes visible. Other slots are left as they are.
     void loadFrom(const SettingsStore& store);
 
 signals:

@@ -10,9 +10,9 @@ class ControlState;
 
 class AnimationTicker {
 public:
-    static constexpr int kCellCount = 6;        // cells 0..5 of the disc strip
-    static constexpr int kCellAtLoad = 5;       // what the disc area shows after load
-    static constexpr double kStepTwips = 50;    // marquee movement per tick
+    static constexpr int kCellCount = 6;     // cells 0..5 of the disc strip
+    static constexpr int kCellAtLoad = 5;    // what the disc area shows after load
+    static constexpr double kStepTwips = 50; // marquee movement per tick
     static constexpr double kWrapMarginTwips = 200;
     static constexpr double kTitleTopTwips = 20;
 

@@ -12,8 +12,12 @@
 namespace velto {
 
 namespace {
-bool isCdPlayingOrPaused(int mode) { return mode == CdDevice::ModePlaying || mode == CdDevice::ModePaused; }
-bool isTrackKey(int key) { return key >= ControlDispatch::Digit1 && key <= ControlDispatch::PlusTen; }
+bool isCdPlayingOrPaused(int mode) {
+    return mode == CdDevice::ModePlaying || mode == CdDevice::ModePaused;
+}
+bool isTrackKey(int key) {
+    return key >= ControlDispatch::Digit1 && key <= ControlDispatch::PlusTen;
+}
 } // namespace
 
 void ControlDispatch::click(int pressedButton) {
@@ -25,7 +29,8 @@ void ControlDispatch::click(int pressedButton) {
         return;
 
     // 3.
-    if (isCdPlayingOrPaused(cd_.mode()) && isTrackKey(pressedButton) && audioCdTrackKey(pressedButton, currentTrack))
+    if (isCdPlayingOrPaused(cd_.mode()) && isTrackKey(pressedButton) &&
+        audioCdTrackKey(pressedButton, currentTrack))
         return;
 
     // 4. Any click cancels a video-CD list that waits to be started.
@@ -152,7 +157,8 @@ void ControlDispatch::play() {
 
     // 3. A built video-CD list that waits starts with its track 1.
     if (state_.videoCdPending == QLatin1String("1")) {
-        engine_.setSourceFile(state_.vcdFolder + drives_.firstMatch(state_.vcdFolder, QStringLiteral("*1*.dat")));
+        engine_.setSourceFile(state_.vcdFolder +
+                              drives_.firstMatch(state_.vcdFolder, QStringLiteral("*1*.dat")));
         state_.animationTimer.start();
         state_.statusTimer.start();
         state_.showPlaying();

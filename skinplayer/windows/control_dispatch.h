@@ -55,8 +55,8 @@ public:
 
     ControlDispatch(ControlState& state, PlayerEngine& engine, CdDevice& cd, const Drives& drives,
                     SkinNotices& notices, VideoCdListBuilder& videoCdList, PlayerWindows& windows)
-        : state_(state), engine_(engine), cd_(cd), drives_(drives), notices_(notices), videoCdList_(videoCdList),
-          windows_(windows) {}
+        : state_(state), engine_(engine), cd_(cd), drives_(drives), notices_(notices),
+          videoCdList_(videoCdList), windows_(windows) {}
 
     void click(int pressedButton);
     // Only the key's own action (step 2 of a click), for the menu commands that do exactly what the key does

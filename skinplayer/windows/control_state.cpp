@@ -67,7 +67,9 @@ void ControlState::setSeekBarEnabled(bool enabled) {
         emit seekBarEnabledChanged(enabled);
 }
 
-bool ControlState::indicator(Indicator which) const { return indicators_[static_cast<int>(which)]; }
+bool ControlState::indicator(Indicator which) const {
+    return indicators_[static_cast<int>(which)];
+}
 
 void ControlState::setIndicator(Indicator which, bool shown) {
     if (assign(indicators_[static_cast<int>(which)], shown))

@@ -24,10 +24,10 @@ public:
     explicit ControlState(QObject* parent = nullptr);
 
     // --- Disc probes (written at start, by play and by eject) ---
-    QString cdDriveRoot;  // root of the first CD drive with its trailing separator, "" without one
-    QString vcdFolder;    // cdDriveRoot + "mpegav/"
-    QString vcdProbe;     // vcdFolder + the first matching name; "" at start and after eject
-    QString cdProbe;      // audio-CD probe; "null" once the CD was started
+    QString cdDriveRoot; // root of the first CD drive with its trailing separator, "" without one
+    QString vcdFolder;   // cdDriveRoot + "mpegav/"
+    QString vcdProbe;    // vcdFolder + the first matching name; "" at start and after eject
+    QString cdProbe;     // audio-CD probe; "null" once the CD was started
 
     // --- Flags ---
     QString loopMode = QStringLiteral("1"); // "1" go on with the play list, "2" repeat the file
@@ -44,9 +44,9 @@ public:
     void setTitleText(const QString& text);
     const QString& currentCdTrackText() const { return currentCdTrackText_; }
     void setCurrentCdTrackText(const QString& text);
-    const QString& elapsedText() const { return elapsedText_; }     // Label8
+    const QString& elapsedText() const { return elapsedText_; } // Label8
     void setElapsedText(const QString& text);
-    const QString& lengthText() const { return lengthText_; }       // Label9
+    const QString& lengthText() const { return lengthText_; } // Label9
     void setLengthText(const QString& text);
     const QString& cdElapsedText() const { return cdElapsedText_; } // Label2
     void setCdElapsedText(const QString& text);

@@ -27,7 +27,8 @@ namespace velto {
 namespace {
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 template <std::size_t N> QStringList listTexts(const std::array<const char*, N>& texts) {
@@ -71,7 +72,8 @@ ControlWindow::ControlWindow(ControlState& state, PlayerEngine& engine, CdDevice
     setWindowTitle(QStringLiteral("Velto Quorin"));
     resize(twipsToPixels(kWidthTwips), twipsToPixels(kHeightTwips));
 
-    // Load 1. The outline from the 8-bit shape picture (byte method); without it the window stays a rectangle.
+    // Load 1. The outline from the 8-bit shape picture (byte method); without it the window stays a
+    // rectangle.
     shapeFromFile(skinFile(QStringLiteral("skinplayer/control_shape.bmp")), Method::Bytes);
     // Load 2.
     setTopmost(this, true);
@@ -89,9 +91,10 @@ void ControlWindow::buildSkin() {
     surface_ = new SkinSurface(this, SkinSurface::Options::controlWindow());
     surface_->setObjectName(QStringLiteral("Picture1"));
     // Load 6. The table from the window's four design lists, with its tooltips.
-    HotSpotTable table = HotSpotTable::fromLists(
-        skins::kControlWindowEntryCount, listTexts(skins::kControlWindowList1), listTexts(skins::kControlWindowList2),
-        listTexts(skins::kControlWindowList3), listTexts(skins::kControlWindowList4));
+    HotSpotTable table =
+        HotSpotTable::fromLists(skins::kControlWindowEntryCount, listTexts(skins::kControlWindowList1),
+                                listTexts(skins::kControlWindowList2), listTexts(skins::kControlWindowList3),
+                                listTexts(skins::kControlWindowList4));
     table.setToolTips(listTexts(skins::kControlWindowTooltips));
     surface_->setTable(table);
     const QPixmap normal(skinFile(QStringLiteral("skinplayer/control_normal.png")));
@@ -116,7 +119,8 @@ void ControlWindow::buildSkin() {
     volume_->setObjectName(QStringLiteral("Picture8"));
     volume_->setToolTip(QStringLiteral("音量设置"));
     connect(volume_, &VolumeStaircase::volumeRequested, this, [this](int v) { engine_.setVolume(v); });
-    connect(volume_, &VolumeStaircase::sliderRequested, this, [this](int v) { windows_.setVideoVolumeSlider(v); });
+    connect(volume_, &VolumeStaircase::sliderRequested, this,
+            [this](int v) { windows_.setVideoVolumeSlider(v); });
 }
 
 QLabel* ControlWindow::makeTextLabel(const char* name, int xTwips, int yTwips, const QString& text) {
@@ -167,12 +171,12 @@ void ControlWindow::buildDisplay() {
     // Time and track labels.
     QLabel* elapsed = makeTextLabel("Label8", skins::kControlElapsedLabel.x, skins::kControlElapsedLabel.y,
                                     state_.elapsedText());
-    QLabel* cdElapsed = makeTextLabel("Label2", skins::kControlCdElapsedLabel.x, skins::kControlCdElapsedLabel.y,
-                                      state_.cdElapsedText());
-    QLabel* trackCount = makeTextLabel("Label13", skins::kControlTrackCountLabel.x, skins::kControlTrackCountLabel.y,
-                                       state_.trackCountText());
-    QLabel* track = makeTextLabel("Label20", skins::kControlCurrentTrackLabel.x, skins::kControlCurrentTrackLabel.y,
-                                  state_.currentCdTrackText());
+    QLabel* cdElapsed = makeTextLabel("Label2", skins::kControlCdElapsedLabel.x,
+                                      skins::kControlCdElapsedLabel.y, state_.cdElapsedText());
+    QLabel* trackCount = makeTextLabel("Label13", skins::kControlTrackCountLabel.x,
+                                       skins::kControlTrackCountLabel.y, state_.trackCountText());
+    QLabel* track = makeTextLabel("Label20", skins::kControlCurrentTrackLabel.x,
+                                  skins::kControlCurrentTrackLabel.y, state_.currentCdTrackText());
     auto follow = [this](QLabel* label, void (ControlState::*signal)(const QString&)) {
         connect(&state_, signal, label, [label](const QString& text) {
             label->setText(text);
@@ -252,9 +256,13 @@ bool ControlWindow::toggleExtensionPanel() {
     return false;
 }
 
-void ControlWindow::setHeightTwips(int twips) { resize(width(), twipsToPixels(twips)); }
+void ControlWindow::setHeightTwips(int twips) {
+    resize(width(), twipsToPixels(twips));
+}
 
-void ControlWindow::prepareClose() { surface_->removeDrag(); }
+void ControlWindow::prepareClose() {
+    surface_->removeDrag();
+}
 
 void ControlWindow::animationTick() {
     const AnimationTicker::Step step = animation_.tick(pixelsToTwips(title_->width()));
@@ -263,7 +271,9 @@ void ControlWindow::animationTick() {
         title_->move(twipsToPixels(step.titleX), twipsToPixels(AnimationTicker::kTitleTopTwips));
 }
 
-void ControlWindow::statusTick() { status_.tick(windows_.videoStatusView()); }
+void ControlWindow::statusTick() {
+    status_.tick(windows_.videoStatusView());
+}
 
 bool ControlWindow::eventFilter(QObject* watched, QEvent* event) {
     // A right-button release on the disc or the marquee (the title label lets its events through to the

@@ -37,8 +37,9 @@ public:
     static constexpr int kBottomGapTwips = 1000;
     static constexpr unsigned kMarqueeColorBgr = 0x00E99578;
 
-    ControlWindow(ControlState& state, PlayerEngine& engine, CdDevice& cd, const Drives& drives, SkinNotices& notices,
-                  VideoCdListBuilder& videoCdList, PlayerWindows& windows, QWidget* parent = nullptr);
+    ControlWindow(ControlState& state, PlayerEngine& engine, CdDevice& cd, const Drives& drives,
+                  SkinNotices& notices, VideoCdListBuilder& videoCdList, PlayerWindows& windows,
+                  QWidget* parent = nullptr);
     ~ControlWindow() override;
 
     // top = screen height - window height - 1000 twips; centred horizontally.
@@ -78,14 +79,14 @@ private:
     StatusTicker status_;
     AnimationTicker animation_;
 
-    SkinSurface* surface_ = nullptr;   // Picture1
-    VolumeStaircase* volume_ = nullptr; // Picture8
-    QLabel* disc_ = nullptr;           // Picture4
-    QWidget* marquee_ = nullptr;       // Picture6
-    QLabel* title_ = nullptr;          // Label12
-    SeekBar* seekBar_ = nullptr;       // Picture3
+    SkinSurface* surface_ = nullptr;      // Picture1
+    VolumeStaircase* volume_ = nullptr;   // Picture8
+    QLabel* disc_ = nullptr;              // Picture4
+    QWidget* marquee_ = nullptr;          // Picture6
+    QLabel* title_ = nullptr;             // Label12
+    SeekBar* seekBar_ = nullptr;          // Picture3
     ExtensionPanel* extension_ = nullptr; // Picture5
-    QHash<int, QLabel*> indicators_;   // Image1, Image2, Image4, Image6 by Indicator
+    QHash<int, QLabel*> indicators_;      // Image1, Image2, Image4, Image6 by Indicator
     QPixmap discStrip_;
     int discCell_ = AnimationTicker::kCellAtLoad;
 };

@@ -17,8 +17,8 @@ bool probeAudioCd(ControlState& state, const Drives& drives);
 // when there is none).
 QString videoCdFolderName(const QString& root);
 
-// Video CD: vcdFolder = cdDriveRoot + the track folder's name + "/"; vcdProbe = vcdFolder + the first name matching "*1*.dat"
-// there. True when a file matched (vcdProbe differs from vcdFolder and is not empty).
+// Video CD: vcdFolder = cdDriveRoot + the track folder's name + "/"; vcdProbe = vcdFolder + the first name
+// matching "*1*.dat" there. True when a file matched (vcdProbe differs from vcdFolder and is not empty).
 bool probeVideoCd(ControlState& state, const Drives& drives);
 
 } // namespace velto

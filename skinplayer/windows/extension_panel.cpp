@@ -16,11 +16,13 @@ namespace velto {
 
 namespace {
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 } // namespace
 
-ExtensionPanel::ExtensionPanel(ControlState& state, PlayerEngine& engine, PlayerWindows& windows, QWidget* parent)
+ExtensionPanel::ExtensionPanel(ControlState& state, PlayerEngine& engine, PlayerWindows& windows,
+                               QWidget* parent)
     : QWidget(parent), state_(state), engine_(engine), windows_(windows) {
     setObjectName(QStringLiteral("Picture5"));
     setMouseTracking(true);
@@ -58,7 +60,8 @@ ExtensionPanel::ExtensionPanel(ControlState& state, PlayerEngine& engine, Player
     length_->setObjectName(QStringLiteral("Label9"));
     length_->setStyleSheet(QStringLiteral("color: white;"));
     length_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    length_->move(twipsToPixels(skins::kExtensionLengthLabel.x), twipsToPixels(skins::kExtensionLengthLabel.y));
+    length_->move(twipsToPixels(skins::kExtensionLengthLabel.x),
+                  twipsToPixels(skins::kExtensionLengthLabel.y));
     length_->adjustSize();
     connect(&state_, &ControlState::lengthTextChanged, this, [this](const QString& text) {
         length_->setText(text);
@@ -93,7 +96,9 @@ void ExtensionPanel::clickLoopKey() {
     }
 }
 
-void ExtensionPanel::clickBookmarkKey(const QPoint& globalPos) { windows_.popupBookmarkMenu(globalPos); }
+void ExtensionPanel::clickBookmarkKey(const QPoint& globalPos) {
+    windows_.popupBookmarkMenu(globalPos);
+}
 
 void ExtensionPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -103,7 +108,9 @@ void ExtensionPanel::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QColor(60, 70, 110));
 }
 
-void ExtensionPanel::mouseMoveEvent(QMouseEvent*) { hoverBackground(); }
+void ExtensionPanel::mouseMoveEvent(QMouseEvent*) {
+    hoverBackground();
+}
 
 void ExtensionPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton)

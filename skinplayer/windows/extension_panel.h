@@ -21,7 +21,8 @@ class ExtensionPanel : public QWidget {
 public:
     static constexpr unsigned kFrameColorBgr = 0x00C8EDEE;
 
-    ExtensionPanel(ControlState& state, PlayerEngine& engine, PlayerWindows& windows, QWidget* parent = nullptr);
+    ExtensionPanel(ControlState& state, PlayerEngine& engine, PlayerWindows& windows,
+                   QWidget* parent = nullptr);
 
     // What the mouse does, public so tests drive it.
     void hoverLoopKey();
@@ -41,9 +42,9 @@ private:
     PlayerEngine& engine_;
     PlayerWindows& windows_;
     QPixmap picture_;
-    QLabel* loopKey_ = nullptr;     // Label4
-    QLabel* bookmarkKey_ = nullptr; // Label6
-    QLabel* length_ = nullptr;      // Label9
+    QLabel* loopKey_ = nullptr;             // Label4
+    QLabel* bookmarkKey_ = nullptr;         // Label6
+    QLabel* length_ = nullptr;              // Label9
     OutlineShape* loopFrame_ = nullptr;     // Shape1
     OutlineShape* bookmarkFrame_ = nullptr; // Shape3
 };

@@ -9,7 +9,9 @@
 namespace velto {
 
 // Colours of the designs are written &H00BBGGRR&.
-inline QColor colorFromBgr(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+inline QColor colorFromBgr(unsigned bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
 
 class OutlineShape : public QWidget {
     Q_OBJECT

@@ -24,7 +24,8 @@ SeekBar::SeekBar(ControlState& state, PlayerEngine& engine, QWidget* parent)
     QPixmap thumbPicture(skinFile(QStringLiteral("skinplayer/seek_thumb.png")));
     if (thumbPicture.isNull()) {
         // Without its picture the thumb is a plain dark block of its design size.
-        thumbPicture = QPixmap(twipsToPixels(skins::kControlSeekThumb.width), twipsToPixels(skins::kControlSeekThumb.height));
+        thumbPicture = QPixmap(twipsToPixels(skins::kControlSeekThumb.width),
+                               twipsToPixels(skins::kControlSeekThumb.height));
         thumbPicture.fill(QColor(40, 40, 80));
     }
     thumb_->setPixmap(thumbPicture);
@@ -51,7 +52,9 @@ void SeekBar::releaseAt(double xTwips) {
     state_.seekHeld = QStringLiteral("1");
 }
 
-void SeekBar::dragThumbTo(double xTwips) { state_.setThumbLeft(xTwips); }
+void SeekBar::dragThumbTo(double xTwips) {
+    state_.setThumbLeft(xTwips);
+}
 
 void SeekBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -61,9 +64,13 @@ void SeekBar::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), QColor(200, 200, 210));
 }
 
-void SeekBar::mousePressEvent(QMouseEvent* event) { pressAt(event->position().x() * kTwipsPerPixel); }
+void SeekBar::mousePressEvent(QMouseEvent* event) {
+    pressAt(event->position().x() * kTwipsPerPixel);
+}
 
-void SeekBar::mouseReleaseEvent(QMouseEvent* event) { releaseAt(event->position().x() * kTwipsPerPixel); }
+void SeekBar::mouseReleaseEvent(QMouseEvent* event) {
+    releaseAt(event->position().x() * kTwipsPerPixel);
+}
 
 bool SeekBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched != thumb_)
@@ -75,7 +82,8 @@ bool SeekBar::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseMove:
         if (draggingThumb_)
-            dragThumbTo(mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).x() * kTwipsPerPixel);
+            dragThumbTo(mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition()).x() *
+                        kTwipsPerPixel);
         return true;
     case QEvent::MouseButtonRelease:
         draggingThumb_ = false;

@@ -41,7 +41,9 @@ constexpr int kRewindBottomGapTwips = 750;
 
 } // namespace
 
-QString noticeDesignName(Notice notice) { return QString::fromLatin1(designOf(notice).designName); }
+QString noticeDesignName(Notice notice) {
+    return QString::fromLatin1(designOf(notice).designName);
+}
 
 QList<NoticeSpec> skinPlayerNoticeSpecs() {
     QList<NoticeSpec> specs;
@@ -72,7 +74,9 @@ SkinNotices::SkinNotices(QObject* parent) : QObject(parent), board_(skinPlayerNo
     });
 }
 
-void SkinNotices::show(Notice notice) { board_.show(noticeDesignName(notice)); }
+void SkinNotices::show(Notice notice) {
+    board_.show(noticeDesignName(notice));
+}
 
 void SkinNotices::showPlayWithFileStartMark() {
     if (NoticeWindow* window = board_.show(noticeDesignName(Notice::Play)))

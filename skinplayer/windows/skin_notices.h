@@ -39,7 +39,8 @@ public:
 signals:
     // The eject notice ended: the settings panel, the file window and the video window are to be closed.
     void ejectNoticeEnded();
-    // A play notice that carried the file-start mark ended: the control window goes to the file-playing state.
+    // A play notice that carried the file-start mark ended: the control window goes to the file-playing
+    // state.
     void fileStartNoticeEnded();
 
 private:

@@ -27,7 +27,8 @@ public:
     // Added to the duration so the file-mode divisions stay defined with nothing loaded.
     static constexpr double kDurationEpsilon = 0.00000001;
 
-    StatusTicker(ControlState& state, PlayerEngine& engine, CdDevice& cd) : state_(state), engine_(engine), cd_(cd) {}
+    StatusTicker(ControlState& state, PlayerEngine& engine, CdDevice& cd)
+        : state_(state), engine_(engine), cd_(cd) {}
 
     // video: the video window's displays, or nullptr while that window does not exist.
     void tick(VideoStatusView* video);

@@ -10,7 +10,8 @@ namespace velto {
 
 VideoCdListBuilder::VideoCdListBuilder(ControlState& state, PlayerEngine& engine, const Drives& drives,
                                        PlayList& playList, PlayerWindows& windows, QObject* parent)
-    : QObject(parent), state_(state), engine_(engine), drives_(drives), playList_(playList), windows_(windows) {
+    : QObject(parent), state_(state), engine_(engine), drives_(drives), playList_(playList),
+      windows_(windows) {
     timer_.setInterval(kIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &VideoCdListBuilder::tick);
 }
@@ -45,7 +46,8 @@ void VideoCdListBuilder::tick() {
     // 5. Tracks 1..20, first match of each; vcdProbe keeps the last probe.
     QStringList tracks;
     for (int n = 1; n <= kLastTrack; ++n) {
-        state_.vcdProbe = state_.vcdFolder + drives_.firstMatch(state_.vcdFolder, QStringLiteral("*%1*.dat").arg(n));
+        state_.vcdProbe =
+            state_.vcdFolder + drives_.firstMatch(state_.vcdFolder, QStringLiteral("*%1*.dat").arg(n));
         if (state_.vcdProbe != state_.vcdFolder)
             tracks << state_.vcdProbe;
     }
@@ -53,7 +55,8 @@ void VideoCdListBuilder::tick() {
 
     // 6. Start track 1.
     if (state_.videoCdPending == QLatin1String("1")) {
-        engine_.setSourceFile(state_.vcdFolder + drives_.firstMatch(state_.vcdFolder, QStringLiteral("*1*.dat")));
+        engine_.setSourceFile(state_.vcdFolder +
+                              drives_.firstMatch(state_.vcdFolder, QStringLiteral("*1*.dat")));
         state_.setTitleText(QStringLiteral("Ready"));
         state_.animationTimer.start();
         state_.showPlaying();

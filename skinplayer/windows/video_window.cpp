@@ -30,7 +30,8 @@ namespace velto {
 namespace {
 
 QRect pixels(const skins::TwipsRect& r) {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 QRect pixels(const QRect& twips) {
     return QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
@@ -72,7 +73,7 @@ private:
     QPixmap picture_;
 };
 
-constexpr int kKeyFrameTopTwips = 25;    // rounded frames, 375 x 325, centred on their 375 x 375 key
+constexpr int kKeyFrameTopTwips = 25; // rounded frames, 375 x 325, centred on their 375 x 375 key
 constexpr int kKeyFrameHeightTwips = 325;
 constexpr int kBackdropWidthTwips = 1500;
 constexpr int kBackdropHeightTwips = 1125;
@@ -91,13 +92,14 @@ VideoWindow::Layout VideoWindow::layoutFor(const QSize& clientTwips) {
     l.progressBar = QRect(1500, videoHeight + 710, 1200, 195);
     l.volumeSlider = QRect(std::max(0, w - 1500), videoHeight + 700, 1440, 255);
     l.seekSlider = QRect(2760, videoHeight + 700, std::max(0, w - 1500 - 2760 - 60), 255);
-    l.backdrop = QRect((w - kBackdropWidthTwips) / 2, (h - kBackdropHeightTwips) / 2 - 600, kBackdropWidthTwips,
-                       kBackdropHeightTwips);
+    l.backdrop = QRect((w - kBackdropWidthTwips) / 2, (h - kBackdropHeightTwips) / 2 - 600,
+                       kBackdropWidthTwips, kBackdropHeightTwips);
     return l;
 }
 
 VideoWindow::VideoWindow(PlayerEngine& engine, ControlState& state, PlayList& playList, SkinNotices& notices,
-                         PlayerWindows& windows, std::unique_ptr<ScreenSaverInhibitor> inhibitor, QWidget* parent)
+                         PlayerWindows& windows, std::unique_ptr<ScreenSaverInhibitor> inhibitor,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), engine_(engine), state_(state),
       windows_(windows), notices_(notices), endOfFile_(state, engine, playList, windows),
       inhibitor_(std::move(inhibitor)) {
@@ -153,11 +155,13 @@ void VideoWindow::buildStrip() {
     for (const skins::StripKey& k : skins::kVideoStripKeys) {
         const QString name = QString::fromLatin1(k.name);
         const bool windowKey = name == QLatin1String("Label18") || name == QLatin1String("Label19");
-        auto* frame = new OutlineShape(windowKey ? OutlineShape::Kind::Rectangle : OutlineShape::Kind::RoundedRectangle,
-                                       colorFromBgr(kFrameColorBgr), strip_);
+        auto* frame =
+            new OutlineShape(windowKey ? OutlineShape::Kind::Rectangle : OutlineShape::Kind::RoundedRectangle,
+                             colorFromBgr(kFrameColorBgr), strip_);
         frame->setObjectName(frameNameOf(name));
-        frame->setGeometry(windowKey ? pixels(k.rect)
-                                     : pixels(QRect(k.rect.left, kKeyFrameTopTwips, k.rect.width, kKeyFrameHeightTwips)));
+        frame->setGeometry(
+            windowKey ? pixels(k.rect)
+                      : pixels(QRect(k.rect.left, kKeyFrameTopTwips, k.rect.width, kKeyFrameHeightTwips)));
         frame->hide();
         frames_.insert(name, frame);
 
@@ -177,7 +181,8 @@ void VideoWindow::buildStrip() {
         keys_.insert(name, key);
     }
 
-    handleFrame_ = new OutlineShape(OutlineShape::Kind::RoundedRectangle, colorFromBgr(kFrameColorBgr), strip_);
+    handleFrame_ =
+        new OutlineShape(OutlineShape::Kind::RoundedRectangle, colorFromBgr(kFrameColorBgr), strip_);
     handleFrame_->setObjectName(QStringLiteral("Shape14"));
     handleFrame_->setGeometry(pixels(skins::kVideoStripMoveHandle));
     handleFrame_->hide();
@@ -301,9 +306,13 @@ void VideoWindow::showPlaybackStatus(const QString& timeText, double duration, d
         seekSlider_->setValue(int(roundHalfEven(position)));
 }
 
-QString VideoWindow::timeText() const { return timeValue_->text(); }
+QString VideoWindow::timeText() const {
+    return timeValue_->text();
+}
 
-void VideoWindow::setVolumeSliderValue(int value) { volumeSlider_->setValue(value); }
+void VideoWindow::setVolumeSliderValue(int value) {
+    volumeSlider_->setValue(value);
+}
 
 void VideoWindow::showOnlyFrame(OutlineShape* frame) {
     for (OutlineShape* f : std::as_const(frames_))
@@ -311,7 +320,9 @@ void VideoWindow::showOnlyFrame(OutlineShape* frame) {
     handleFrame_->setVisible(handleFrame_ == frame);
 }
 
-void VideoWindow::hoverKey(const QString& name) { showOnlyFrame(frames_.value(name)); }
+void VideoWindow::hoverKey(const QString& name) {
+    showOnlyFrame(frames_.value(name));
+}
 
 void VideoWindow::pressKey(const QString& name) {
     if (OutlineShape* frame = frames_.value(name))
@@ -329,11 +340,17 @@ void VideoWindow::hoverMoveHandle() {
     drag_->install();
 }
 
-void VideoWindow::hoverStripBackground() { drag_->remove(); }
+void VideoWindow::hoverStripBackground() {
+    drag_->remove();
+}
 
-void VideoWindow::hoverVideoArea() { showOnlyFrame(nullptr); }
+void VideoWindow::hoverVideoArea() {
+    showOnlyFrame(nullptr);
+}
 
-bool VideoWindow::moveHandleInstalled() const { return drag_->isInstalled(); }
+bool VideoWindow::moveHandleInstalled() const {
+    return drag_->isInstalled();
+}
 
 void VideoWindow::runKey(const QString& name, const QPoint& globalPos) {
     auto stopDisplay = [this] { state_.animationTimer.stop(); };

@@ -45,7 +45,8 @@ public:
 
     // inhibitor: held for the window's whole life (nullptr: the screen saver is left alone).
     VideoWindow(PlayerEngine& engine, ControlState& state, PlayList& playList, SkinNotices& notices,
-                PlayerWindows& windows, std::unique_ptr<ScreenSaverInhibitor> inhibitor, QWidget* parent = nullptr);
+                PlayerWindows& windows, std::unique_ptr<ScreenSaverInhibitor> inhibitor,
+                QWidget* parent = nullptr);
     ~VideoWindow() override;
 
     // Before an unload: the engine's events stop reaching this window and its picture widget is given back,
@@ -93,14 +94,14 @@ private:
     QWidget* strip_ = nullptr;      // Picture4
     QWidget* moveHandle_ = nullptr; // Picture6
     DragHandle* drag_ = nullptr;
-    QWidget* videoArea_ = nullptr;  // Picture2
-    QWidget* backdrop_ = nullptr;   // Picture1
-    QWidget* timeDisplay_ = nullptr; // Picture3
-    QLabel* timeValue_ = nullptr;    // Label1
-    QSlider* seekSlider_ = nullptr;  // Slider1
-    QSlider* volumeSlider_ = nullptr; // Slider2
-    QProgressBar* progress_ = nullptr; // ProgressBar1
-    QStatusBar* statusBar_ = nullptr;  // StatusBar1
+    QWidget* videoArea_ = nullptr;         // Picture2
+    QWidget* backdrop_ = nullptr;          // Picture1
+    QWidget* timeDisplay_ = nullptr;       // Picture3
+    QLabel* timeValue_ = nullptr;          // Label1
+    QSlider* seekSlider_ = nullptr;        // Slider1
+    QSlider* volumeSlider_ = nullptr;      // Slider2
+    QProgressBar* progress_ = nullptr;     // ProgressBar1
+    QStatusBar* statusBar_ = nullptr;      // StatusBar1
     QHash<QString, QLabel*> keys_;         // strip key areas by design name
     QHash<QString, OutlineShape*> frames_; // their frames, by the key's design name
     OutlineShape* handleFrame_ = nullptr;  // Shape14

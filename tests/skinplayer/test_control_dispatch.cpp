@@ -1,12 +1,12 @@
 // Clicks on the control window's skin, run through the dispatch against fake engines, drives and windows.
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
 #include "skinplayer/model/play_list.h"
 #include "skinplayer/windows/control_dispatch.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/skin_notices.h"
 #include "skinplayer/windows/video_cd_list_builder.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
+#include "support/fake_player_windows.h"
 
 #include <QtTest>
 
@@ -314,7 +314,8 @@ private slots:
         QTest::addColumn<bool>("videoVisible");
         QTest::addColumn<QStringList>("windowCalls");
         QTest::addColumn<QStringList>("engineCalls");
-        QTest::newRow("full screen, video shown") << 8 << true << QStringList{} << QStringList{"setDisplaySize:3"};
+        QTest::newRow("full screen, video shown")
+            << 8 << true << QStringList{} << QStringList{"setDisplaySize:3"};
         QTest::newRow("full screen, video hidden") << 8 << false << QStringList{} << QStringList{};
         QTest::newRow("settings") << 9 << false << QStringList{"openSettingsPanel:info"} << QStringList{};
         QTest::newRow("file window") << 10 << false << QStringList{"openFileWindow"} << QStringList{};

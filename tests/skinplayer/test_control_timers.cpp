@@ -1,10 +1,10 @@
 // The control window's two timers: the status tick (times, track texts, title, thumb, the video window's
 // copies) and the animation tick (disc cells, title marquee), driven by hand against fake engines.
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
 #include "skinplayer/windows/animation_ticker.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/status_ticker.h"
+#include "support/fake_engines.h"
+#include "support/fake_player_windows.h"
 
 #include <QtTest>
 

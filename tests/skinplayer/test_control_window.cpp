@@ -1,9 +1,6 @@
 // The control window's own parts: the seek bar's press and release, the volume area's link to the engine
 // and the video window's slider, the extension panel's keys, the labels and indicators that follow the
 // state, and a window whose skin pictures cannot be read.
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
 #include "core/skin/skin_surface.h"
 #include "core/skin/volume_staircase.h"
 #include "skinplayer/model/play_list.h"
@@ -14,6 +11,9 @@
 #include "skinplayer/windows/seek_bar.h"
 #include "skinplayer/windows/skin_notices.h"
 #include "skinplayer/windows/video_cd_list_builder.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
+#include "support/fake_player_windows.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -202,8 +202,9 @@ private slots:
         // Skin files that exist but cannot be read are found before the real ones.
         QTemporaryDir skins;
         QDir(skins.path()).mkpath("skinplayer");
-        for (const char* name : {"control_shape.bmp", "control_normal.png", "control_pressed.png", "disc_strip.png",
-                                 "seek_bar.png", "seek_thumb.png", "extension_panel.png", "indicator_playing.png"}) {
+        for (const char* name :
+             {"control_shape.bmp", "control_normal.png", "control_pressed.png", "disc_strip.png",
+              "seek_bar.png", "seek_thumb.png", "extension_panel.png", "indicator_playing.png"}) {
             QFile f(skins.path() + "/skinplayer/" + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("not a picture");

@@ -1,8 +1,6 @@
 // Start-up with a disc, end to end through the real engines: the generated audio-CD image starts playing
 // and the title names its track; the generated video CD becomes a five-track play list whose first track
 // plays and whose end goes on to the second.
-#include "support/fake_engines.h"
-#include "support/test_media.h"
 #include "core/platform/drives.h"
 #include "core/platform/settings_store.h"
 #include "skinplayer/app/skin_player_app.h"
@@ -10,6 +8,8 @@
 #include "skinplayer/engine/vlc_player_engine.h"
 #include "skinplayer/windows/control_window.h"
 #include "skinplayer/windows/video_window.h"
+#include "support/fake_engines.h"
+#include "support/test_media.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

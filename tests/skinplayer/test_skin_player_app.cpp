@@ -1,8 +1,6 @@
 // The composition root: start-up (probes, placement, splash, rewind notice, bookmark captions), the
 // notices' ends (eject closes windows, a marked play notice resets the control window), the video check and
 // the close key, against fake engines and drives and a settings store in a temporary folder.
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
 #include "core/platform/drives.h"
 #include "core/platform/settings_store.h"
 #include "core/skin/skin_surface.h"
@@ -12,6 +10,8 @@
 #include "skinplayer/windows/file_window.h"
 #include "skinplayer/windows/splash_window.h"
 #include "skinplayer/windows/video_window.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,14 +1,14 @@
 // The video window: end of file over the play list, the strip keys and their frames, the move handle, the
 // layout, the status copies; and the video-CD list builder that fills the play list from the disc.
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
 #include "skinplayer/model/play_list.h"
 #include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/outline_shape.h"
 #include "skinplayer/windows/skin_notices.h"
 #include "skinplayer/windows/video_cd_list_builder.h"
 #include "skinplayer/windows/video_window.h"
+#include "support/fake_drives.h"
+#include "support/fake_engines.h"
+#include "support/fake_player_windows.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -52,7 +52,9 @@ struct BuilderRig {
     }
 };
 
-QString track(int n) { return kVcdFolder + QStringLiteral("AVSEQ%1.DAT").arg(n, 2, 10, QLatin1Char('0')); }
+QString track(int n) {
+    return kVcdFolder + QStringLiteral("AVSEQ%1.DAT").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -112,7 +114,8 @@ private slots:
         rig.window.releaseKey("Label6", {});
         rig.window.releaseKey("Label4", {});
         rig.window.releaseKey("Label12", {});
-        QCOMPARE(rig.engine.calls, (QStringList{"setPosition:20", "setPosition:40", "setPosition:1", "setPosition:1"}));
+        QCOMPARE(rig.engine.calls,
+                 (QStringList{"setPosition:20", "setPosition:40", "setPosition:1", "setPosition:1"}));
         for (Notice n : {Notice::Rewind, Notice::FastForward, Notice::Previous})
             QVERIFY(rig.notices.isShowing(n));
 
@@ -166,8 +169,8 @@ private slots:
         rig.window.releaseKey("Label14", {});
         rig.window.releaseKey("Label15", {});
         rig.window.releaseKey("Label17", {});
-        QCOMPARE(rig.windows.calls,
-                 (QStringList{"bookmarkMenu", "openFileWindow", "openSettingsPanel:info", "activateControlWindow"}));
+        QCOMPARE(rig.windows.calls, (QStringList{"bookmarkMenu", "openFileWindow", "openSettingsPanel:info",
+                                                 "activateControlWindow"}));
     }
 
     void framesFollowThePointer() {

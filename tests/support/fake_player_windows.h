@@ -54,7 +54,9 @@ public:
     void setVideoVolumeSlider(int v) override { calls << "volumeSlider:" + QString::number(v); }
     void openFileWindow() override { calls << "openFileWindow"; }
     void hideFileWindow() override { calls << "hideFileWindow"; }
-    void openSettingsPanel(bool info) override { calls << QString("openSettingsPanel:") + (info ? "info" : "plain"); }
+    void openSettingsPanel(bool info) override {
+        calls << QString("openSettingsPanel:") + (info ? "info" : "plain");
+    }
     void popupContextMenu(const QPoint&) override { calls << "contextMenu"; }
     void popupBookmarkMenu(const QPoint&) override { calls << "bookmarkMenu"; }
 };
