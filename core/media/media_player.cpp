@@ -405,7 +405,8 @@ void MediaPlayer::applyAudioSettings() {
 
 // The channel mode belongs to the running audio stream: libvlc resets it to stereo whenever its output
 // (re)starts, which happens just after Playing, with no event of its own. Setting a mode that is already
-// in force would restart the output, so compare first. startSettling() polls this for the first 1.5 s.
+// in force would restart the output, so compare first. startSettling() polls this (and the volume and mute,
+// which are lost the same way when the output is made at the start) for the first 1.5 s.
 void MediaPlayer::applyChannel() {
     if (player_ && libvlc_audio_get_channel(player_) != toLibvlc(channel_))
         libvlc_audio_set_channel(player_, toLibvlc(channel_));
@@ -420,6 +421,12 @@ void MediaPlayer::startSettling() {
 void MediaPlayer::timerEvent(QTimerEvent* event) {
     if (event->timerId() != settleTimerId_)
         return QObject::timerEvent(event);
+    // The audio output may appear only now (after captureAudio() it is made at the start): apply what
+    // it does not have yet. A difference of one is an output's own rounding, not a lost setting.
+    if (std::abs(libvlc_audio_get_volume(player_) - volume_) > 1)
+        libvlc_audio_set_volume(player_, volume_);
+    if (libvlc_audio_get_mute(player_) != (muted_ ? 1 : 0))
+        libvlc_audio_set_mute(player_, muted_ ? 1 : 0);
     applyChannel();
     if (settleClock_.elapsed() > 1500 || state_ != PlayerState::Playing) {
         killTimer(settleTimerId_);

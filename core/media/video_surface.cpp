@@ -1,11 +1,13 @@
 #include "core/media/video_surface.h"
 
 #include "core/media/media_player.h"
+#include "core/media/yuv_to_rgb.h"
 
 #include <vlc/vlc.h>
 
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -15,26 +17,43 @@
 
 namespace velto {
 
-// The buffers libvlc decodes into, shared between the video output thread and the UI thread.
+// The buffers libvlc hands frames over in, shared between the video output thread and the UI thread.
+// Frames stay planar I420: libvlc 3's memory output copies every frame into our buffer anyway, so asking
+// it for RGB would add its conversion pass to that copy, and painting would copy the RGB frame once more
+// into the backing store. As I420 the copy is 2.7x smaller and the one conversion writes straight into
+// the backing store (see paintEvent).
 struct VideoSurface::FrameRing {
-    // Four are enough: libvlc holds at most two pictures at once in this output, one is the newest
-    // finished frame and one may be being painted.
+    // Four are enough: libvlc fills one at a time, one is the newest finished frame and one may be being
+    // painted.
     static constexpr int kBuffers = 4;
 
     std::mutex mutex;
-    std::array<QImage, kBuffers> images;   // allocated by the format callback only
-    std::array<uchar*, kBuffers> pixels{}; // their memory, taken once (bits() would detach a shared image)
-    std::array<bool, kBuffers> inUse{};    // handed to libvlc between lock and unlock
-    int newest = -1;                       // last displayed frame
-    int painting = -1;                     // being drawn by the UI thread
-    QSize size;                            // size of the buffers
+    // Allocated by the format callback only; shared so a frame being painted outlives a reallocation.
+    std::array<std::shared_ptr<std::uint8_t[]>, kBuffers> buffers;
+    std::array<bool, kBuffers> inUse{};                            // handed to libvlc between lock and unlock
+    int newest = -1;                                               // last displayed frame
+    int painting = -1;                                             // being drawn by the UI thread
+    QSize size;                                                    // visible size of the frames
+    int yPitch = 0, uvPitch = 0, yLines = 0, uvLines = 0;
+    QSize startOffer; // smallest size offered since the last displayed frame
 
     std::atomic<int> hintWidth{0}, hintHeight{0}; // visible size from the track, set by the UI thread
-    QSize startOffer; // smallest size offered since the last displayed frame (under mutex)
     std::atomic<bool> repaintPending{false};
     std::atomic<bool> firstPending{false};
     std::atomic<quint64> received{0};
     VideoSurface* widget = nullptr; // valid while any callback can run (see ~VideoSurface)
+
+    // Under mutex.
+    I420Planes planes(int index) const {
+        const std::uint8_t* base = buffers[index].get();
+        I420Planes p;
+        p.y = base;
+        p.u = base + std::size_t(yPitch) * yLines;
+        p.v = p.u + std::size_t(uvPitch) * uvLines;
+        p.yPitch = yPitch;
+        p.uvPitch = uvPitch;
+        return p;
+    }
 };
 
 // ===== libvlc video output thread from here to the end of the block: pick, mark, post. =====
@@ -62,20 +81,31 @@ struct VideoSurfaceCallbacks {
             w = hintW;
             h = hintH;
         }
-        std::memcpy(chroma, "RV32", 4);
+        std::memcpy(chroma, "I420", 4);
         *width = unsigned(w);
         *height = unsigned(h);
-        pitches[0] = unsigned(w) * 4;
-        lines[0] = unsigned(h);
+        // Rows padded for 16-byte loads; an odd size rounds the chroma planes up.
+        const int yPitch = (w + 31) & ~31, uvPitch = ((w + 1) / 2 + 15) & ~15;
+        const int yLines = (h + 1) & ~1, uvLines = yLines / 2;
+        pitches[0] = unsigned(yPitch);
+        pitches[1] = pitches[2] = unsigned(uvPitch);
+        lines[0] = unsigned(yLines);
+        lines[1] = lines[2] = unsigned(uvLines);
         std::lock_guard lock(ring->mutex);
-        if (ring->size != QSize(w, h)) {
-            for (int i = 0; i < Ring::kBuffers; ++i) {
-                // A frame still held by a painter keeps its own reference; these are fresh.
-                ring->images[i] = QImage(w, h, QImage::Format_RGB32);
-                ring->images[i].fill(Qt::black);
-                ring->pixels[i] = const_cast<uchar*>(std::as_const(ring->images[i]).constBits());
+        if (ring->size != QSize(w, h) || !ring->buffers[0]) {
+            const std::size_t bytes = std::size_t(yPitch) * yLines + 2 * std::size_t(uvPitch) * uvLines + 64;
+            for (auto& buffer : ring->buffers) {
+                buffer = std::shared_ptr<std::uint8_t[]>(new std::uint8_t[bytes]);
+                // Black: Y 16, U and V 128.
+                std::fill_n(buffer.get(), std::size_t(yPitch) * yLines, std::uint8_t(16));
+                std::fill_n(buffer.get() + std::size_t(yPitch) * yLines, bytes - std::size_t(yPitch) * yLines,
+                            std::uint8_t(128));
             }
             ring->size = QSize(w, h);
+            ring->yPitch = yPitch;
+            ring->uvPitch = uvPitch;
+            ring->yLines = yLines;
+            ring->uvLines = uvLines;
         }
         ring->inUse.fill(false);
         ring->newest = -1;
@@ -95,7 +125,10 @@ struct VideoSurfaceCallbacks {
         if (pick < 0) // cannot happen with libvlc's two pictures; tearing beats blocking the decoder
             pick = ring->newest >= 0 ? ring->newest : 0;
         ring->inUse[pick] = true;
-        planes[0] = ring->pixels[pick];
+        const I420Planes p = ring->planes(pick);
+        planes[0] = const_cast<std::uint8_t*>(p.y);
+        planes[1] = const_cast<std::uint8_t*>(p.u);
+        planes[2] = const_cast<std::uint8_t*>(p.v);
         return reinterpret_cast<void*>(quintptr(pick));
     }
 
@@ -183,7 +216,10 @@ QImage VideoSurface::currentFrame() const {
     std::lock_guard lock(ring_->mutex);
     if (ring_->newest < 0)
         return {};
-    return ring_->images[ring_->newest].copy();
+    QImage frame(ring_->size, QImage::Format_RGB32);
+    convertI420ToRgb32(ring_->planes(ring_->newest), 0, 0, frame.width(), frame.height(), frame.bits(),
+                       int(frame.bytesPerLine()));
+    return frame;
 }
 
 QSize VideoSurface::frameSize() const {
@@ -246,28 +282,69 @@ static QRectF sourceRectFor(QSize frame, double zoom, QPointF center) {
     return QRectF(x, y, w, h);
 }
 
+// The backing store image a raster painter draws into, when the picture can be written there directly:
+// unscaled, not rotated or scaled by the painter, inside the image and not clipped. Else null.
+static QImage* directTarget(QPainter& painter, const QRect& target, QRect* deviceRect) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    if (image->devicePixelRatio() != 1.0 || painter.deviceTransform().type() > QTransform::TxTranslate)
+        return nullptr;
+    if (painter.hasClipping() && !QRegion(target).subtracted(painter.clipRegion()).isEmpty())
+        return nullptr;
+    *deviceRect = painter.deviceTransform().mapRect(target);
+    if (!image->rect().contains(*deviceRect))
+        return nullptr;
+    return image;
+}
+
 void VideoSurface::paintEvent(QPaintEvent*) {
-    QImage frame;
+    int index = -1;
+    QSize frameSize;
+    std::shared_ptr<std::uint8_t[]> frameMemory; // keeps the frame alive if libvlc reallocates meanwhile
+    I420Planes planes;
     {
         std::lock_guard lock(ring_->mutex);
         if (ring_->newest >= 0) {
-            ring_->painting = ring_->newest;
-            frame = ring_->images[ring_->newest]; // shallow: the ring will not write it while painting
+            index = ring_->painting = ring_->newest; // libvlc will not refill it while it is painted
+            frameSize = ring_->size;
+            frameMemory = ring_->buffers[index];
+            planes = ring_->planes(index);
         }
     }
     QPainter painter(this);
-    const QRect target = frame.isNull() ? QRect() : pictureRect();
+    const QRect target = index < 0 ? QRect() : pictureRect();
     if (target.isEmpty()) {
         painter.fillRect(rect(), Qt::black);
     } else {
-        // Black only around the picture; the picture itself is drawn once, scaled straight into place.
+        // Black only around the picture.
         const QRegion bars = QRegion(rect()).subtracted(target);
         for (const QRect& r : bars)
             painter.fillRect(r, Qt::black);
-        const QRectF source = sourceRectFor(frame.size(), zoom_, zoomCenter_);
-        if (source.size() != QSizeF(target.size()))
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(target), frame, source);
+        QRect deviceRect;
+        QImage* device = zoom_ == 1.0 && target.size() == frameSize ? directTarget(painter, target, &deviceRect)
+                                                                     : nullptr;
+        if (device) {
+            // One pass: the frame converted straight into the backing store.
+            const qsizetype pitch = device->bytesPerLine();
+            auto* bits = const_cast<uchar*>(device->constBits()) + deviceRect.y() * pitch + deviceRect.x() * 4;
+            convertI420ToRgb32(planes, 0, 0, frameSize.width(), frameSize.height(), bits, int(pitch));
+        } else {
+            // Scaled, zoomed or clipped: convert once, let the painter scale once.
+            if (scratch_.size() != frameSize)
+                scratch_ = QImage(frameSize, QImage::Format_RGB32);
+            convertI420ToRgb32(planes, 0, 0, frameSize.width(), frameSize.height(), scratch_.bits(),
+                               int(scratch_.bytesPerLine()));
+            const QRectF source = sourceRectFor(frameSize, zoom_, zoomCenter_);
+            if (source.size() != QSizeF(target.size()))
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(target), scratch_, source);
+        }
         ++framesPainted_;
     }
     painter.end();

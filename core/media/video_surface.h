@@ -1,7 +1,8 @@
-// VideoSurface: the widget a MediaPlayer draws into. libvlc decodes into a small ring of preallocated RV32
-// buffers of the picture's visible size; the widget paints the newest one once, scaled straight into the
-// largest rectangle of the picture's display aspect (sample aspect from the track), on black. It reports
-// mouse buttons over the picture in picture pixels and hands out its current frame as a QImage.
+// VideoSurface: the widget a MediaPlayer draws into. libvlc hands frames over in a small ring of
+// preallocated I420 buffers of the picture's visible size; the widget paints the newest one into the
+// largest rectangle of the picture's display aspect (sample aspect from the track), on black: unscaled it
+// is converted straight into the backing store (one pass), scaled it is converted once and scaled once.
+// It reports mouse buttons over the picture in picture pixels and hands out its current frame as a QImage.
 //
 // ===== THREADING BOUNDARY =====
 // The frame callbacks (format, lock, unlock, display) run on libvlc's video output thread. They only pick a
@@ -85,6 +86,7 @@ private:
     QPointF zoomCenter_{0.5, 0.5};
     QSize shownSize_;
     quint64 framesPainted_ = 0;
+    QImage scratch_; // RGB frame for scaled painting, reallocated only when the frame size changes
 };
 
 } // namespace velto

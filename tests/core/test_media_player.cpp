@@ -38,6 +38,7 @@ private slots:
     void decidesUnplayableMediaQuickly_data();
     void decidesUnplayableMediaQuickly();
     void reportsMouseReleasesInPicturePixels();
+    void paintsTheFrameItHandsOut();
     void stopDropsLateEventsAndClearsThePicture();
     void surfaceDestroyedWhilePlayingStopsThePlayer();
 };
@@ -142,6 +143,44 @@ void TestMediaPlayer::reportsMouseReleasesInPicturePixels() {
     surface.setZoom(2.0);
     QTest::mouseRelease(&surface, Qt::LeftButton, {}, QPoint(0, 80));
     QCOMPARE(released.at(3).at(1).toPoint(), QPoint(80, 60));
+}
+
+void TestMediaPlayer::paintsTheFrameItHandsOut() {
+    VideoSurface surface;
+    surface.resize(320, 240);
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy first(&surface, &VideoSurface::firstFrame);
+    player.open(MediaSource::fromPath(media("clip_mpeg1.mpg")).addOption(":demux=avformat"));
+    player.play();
+    QVERIFY(first.wait(5000));
+    player.setPaused(true);
+    QTRY_COMPARE(player.state(), PlayerState::Paused);
+    const QImage frame = surface.currentFrame();
+
+    // Unscaled: the frame is written straight into the painter's image, at the painter's offset.
+    QImage shot(340, 250, QImage::Format_RGB32);
+    shot.fill(Qt::magenta);
+    surface.render(&shot, QPoint(20, 10));
+    QCOMPARE(shot.copy(20, 10, 320, 240), frame);
+    QCOMPARE(shot.pixel(5, 5), qRgb(255, 0, 255)); // nothing outside the widget was touched
+
+    // Scaled twice as large inside a wider widget: black bars left and right, the picture in between.
+    surface.resize(800, 480);
+    const QImage scaled = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(surface.pictureRect(), QRect(80, 0, 640, 480));
+    QCOMPARE(scaled.pixel(40, 240), qRgb(0, 0, 0));
+    QCOMPARE(scaled.pixel(760, 240), qRgb(0, 0, 0));
+    // Brought back to the frame's size, the picture is the frame (up to the two resamplings).
+    const QImage back = scaled.copy(80, 0, 640, 480).scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const QRgb a = frame.pixel(x, y), b = back.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    difference /= 320.0 * 240 * 3;
+    QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
 }
 
 void TestMediaPlayer::stopDropsLateEventsAndClearsThePicture() {
