@@ -1,6 +1,7 @@
 #include "skinplayer/engine/vlc_player_engine.h"
 
 #include "core/media/video_surface.h"
+#include "core/media/volume_scale.h"
 #include "core/text/twips.h"
 
 #include <QFile>
@@ -44,7 +45,7 @@ VlcPlayerEngine::VlcPlayerEngine(QObject* parent) : PlayerEngine(parent) {
             lengthMs_ = ms;
     });
     ensureSurface();
-    player_.setVolume(volumeToPercent(volume_));
+    player_.setVolume(engineVolumeToPercent(volume_));
 }
 
 VlcPlayerEngine::~VlcPlayerEngine() {
@@ -259,16 +260,9 @@ void VlcPlayerEngine::setRate(double rate) {
     player_.setRate(rate);
 }
 
-int VlcPlayerEngine::volumeToPercent(int volume) {
-    if (volume <= VolumeSilent)
-        return 0;
-    volume = std::min(volume, 0);
-    return int(std::lround(100.0 * std::pow(10.0, volume / 6000.0)));
-}
-
 void VlcPlayerEngine::setVolume(int volume) {
     volume_ = std::clamp(volume, VolumeSilent, 0);
-    player_.setVolume(volumeToPercent(volume_));
+    player_.setVolume(engineVolumeToPercent(volume_));
 }
 
 void VlcPlayerEngine::setBalance(int balance) {

@@ -7,9 +7,10 @@
 // counts as playable; a failure found later still empties SourceFile. A file that cannot be opened never
 // raises endOfStream.
 //
-// Volume is in hundredths of a decibel (0 loudest, -10000 silent). libvlc's volume percent p applies the
-// gain (p/100)^3, so p = 100 * 10^(volume / 6000) gives exactly volume/100 dB: -600 halves the amplitude,
-// -2000 is a tenth; -10000 and below are silent (p = 0). Positive values are taken as 0.
+// Volume is in hundredths of a decibel (0 loudest, -10000 silent), turned into libvlc's percent by
+// core/media/volume_scale.h: libvlc's software volume applies the gain (p/100)^3, so p = 100 * 10^(v/6000)
+// gives exactly v/100 dB: -600 halves the amplitude, -2000 is a tenth; -10000 and below are silent (p = 0).
+// Positive values are taken as 0.
 // Balance > 0 plays the right channel on both speakers, < 0 the left channel, 0 stereo.
 // DisplaySize 3 makes the picture (the video surface) a full-screen window of its own; 4 puts it back into
 // its window, fitted (Escape or a double click on the full-screen picture does the same).
@@ -72,8 +73,6 @@ public:
 
     // The player underneath, for measurements and tests (e.g. routing audio to memory).
     MediaPlayer& mediaPlayer() { return player_; }
-    // libvlc's volume percent for a volume of this engine's scale (see the top of this file).
-    static int volumeToPercent(int volume);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 // to the end) and replaying from its handler, unplayable files, the channel split and the volume curve
 // measured on the decoded sound, the picture and its mouse events, full screen and the adapter's records.
 #include "core/media/video_surface.h"
+#include "core/media/volume_scale.h"
 #include "skinplayer/engine/vlc_player_engine.h"
 #include "support/test_media.h"
 
@@ -300,10 +301,6 @@ void TestVlcPlayerEngine::volumeFollowsTheDecibelCurve() {
         QVERIFY2(std::abs(ratio - level.amplitude) < 0.05 + 0.1 * level.amplitude,
                  qPrintable(QStringLiteral("volume %1 mute %2: amplitude ratio %3").arg(level.volume).arg(level.mute).arg(ratio)));
     }
-    QCOMPARE(VlcPlayerEngine::volumeToPercent(0), 100);
-    QCOMPARE(VlcPlayerEngine::volumeToPercent(-10000), 0);
-    QCOMPARE(VlcPlayerEngine::volumeToPercent(-20000), 0);
-    QCOMPARE(VlcPlayerEngine::volumeToPercent(500), 100);
 }
 
 void TestVlcPlayerEngine::recordsVolumeMuteRateBalance() {
@@ -324,7 +321,7 @@ void TestVlcPlayerEngine::recordsVolumeMuteRateBalance() {
     QCOMPARE(engine.rate(), 0.8);
     QCOMPARE(engine.balance(), -9640);
     QCOMPARE(engine.property1021(), false);
-    QCOMPARE(engine.mediaPlayer().volume(), VlcPlayerEngine::volumeToPercent(-1500));
+    QCOMPARE(engine.mediaPlayer().volume(), engineVolumeToPercent(-1500));
     QCOMPARE(engine.mediaPlayer().channel(), AudioChannel::Left);
     engine.setVolume(300); // above the loudest: taken as the loudest
     QCOMPARE(engine.volume(), 0);
