@@ -1,10 +1,34 @@
 #include "core/platform/settings_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace velto {
+
+namespace {
+// True when a line of the file is neither blank, a comment, a closed "[section]" nor a "key=value" line:
+// then a write, which rewrites the file from what Qt could parse, would drop that line. (QSettings' own
+// status cannot tell: Qt caches parsed files across instances and reports the error only once.)
+bool looksDamaged(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0'))
+        return true;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#') || line.contains('='))
+            continue;
+        if (line.startsWith('[') && line.endsWith(']'))
+            continue;
+        return true;
+    }
+    return false;
+}
+} // namespace
 
 SettingsStore::SettingsStore(const QString& folder) : folder_(folder) {
     if (folder_.isEmpty())
@@ -16,9 +40,8 @@ QString SettingsStore::filePath(const QString& app) const { return QDir(folder_)
 QString SettingsStore::read(const QString& app, const QString& section, const QString& key,
                             const QString& defaultValue) const {
     QSettings settings(filePath(app), QSettings::IniFormat);
-    // A file Qt cannot parse reads as empty; reading never writes, so it stays as it is.
-    if (settings.status() != QSettings::NoError)
-        return defaultValue;
+    // A damaged file still gives every entry Qt could parse (the lines it could not read give defaults), so
+    // one bad line never hides the user's other bookmarks. Reading never writes.
     settings.beginGroup(section);
     const QVariant value = settings.value(key);
     if (!value.isValid())
@@ -41,6 +64,13 @@ bool SettingsStore::write(const QString& app, const QString& section, const QStr
     if (!QDir().mkpath(folder_))
         return false;
     QSettings settings(filePath(app), QSettings::IniFormat);
+    // Writing rewrites the whole file from what could be parsed: keep the damaged original beside it first,
+    // so the lines Qt could not read are not lost with the write.
+    if (looksDamaged(filePath(app))) {
+        const QString backup = filePath(app) + QStringLiteral(".damaged");
+        QFile::remove(backup);
+        QFile::copy(filePath(app), backup);
+    }
     // QSettings writes through QSaveFile (a temporary file renamed over the old one), so a killed process
     // leaves the old or the new file, never half of one.
     settings.setAtomicSyncRequired(true);

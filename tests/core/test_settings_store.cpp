@@ -81,22 +81,40 @@ private slots:
 
     void corruptFileReadsAsDefaultsAndIsKept_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("unclosed section") << QByteArray("[pfm\nyx1=kept\n");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01[pfm]\x00yx1=\xff\n", 16);
-        QTest::newRow("foreign typed value") << QByteArray("[pfm]\nyx1=@Variant(\\0\\0\\0\\x7f\\0)\n");
+        QTest::addColumn<QString>("yx1");
+        QTest::newRow("unclosed section") << QByteArray("[pfm\nyx1=kept\n") << "kept";
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01[pfm]\x00yx1=\xff\n", 16) << "default";
+        QTest::newRow("foreign typed value") << QByteArray("[pfm]\nyx1=@Variant(\\0\\0\\0\\x7f\\0)\n")
+                                             << "default";
     }
     void corruptFileReadsAsDefaultsAndIsKept() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, yx1);
         QTemporaryDir dir;
         SettingsStore store(dir.path());
         putFile(store.filePath("sqs"), bytes);
-        QCOMPARE(store.read("sqs", "pfm", "yx1", "default"), QString("default"));
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "default"), yx1);
         QCOMPARE(store.read("sqs", "pfm", "yx2", "default"), QString("default"));
         QCOMPARE(contents(store.filePath("sqs")), bytes); // untouched by reading
         QVERIFY(store.write("sqs", "pfm", "yx2", "新值"));
         QCOMPARE(store.read("sqs", "pfm", "yx2", "default"), QString("新值"));
+        QCOMPARE(store.read("sqs", "pfm", "yx1", "default"), yx1); // what could be read survives the write
         QSettings check(store.filePath("sqs"), QSettings::IniFormat);
         QCOMPARE(check.status(), QSettings::NoError); // the write left a readable file
+    }
+
+    void damagedLineHidesNothingElseAndTheOriginalIsKept() {
+        QTemporaryDir dir;
+        SettingsStore store(dir.path());
+        const QByteArray bytes("[shuqian]\nyx=3\n[tim\nyx1=12.5\n[file]\nyx1=/a.mpg\nyx2=/b.mpg\n");
+        putFile(store.filePath("sqs"), bytes);
+        QCOMPARE(store.read("sqs", "shuqian", "yx", "0"), QString("3"));
+        QCOMPARE(store.read("sqs", "file", "yx2", "0"), QString("/b.mpg"));
+        QVERIFY(store.write("sqs", "file", "yx4", "/d.mpg"));
+        QCOMPARE(contents(store.filePath("sqs") + ".damaged"), bytes);
+        QCOMPARE(store.read("sqs", "file", "yx1", "0"), QString("/a.mpg"));
+        QCOMPARE(store.read("sqs", "shuqian", "yx", "0"), QString("3"));
+        QCOMPARE(store.read("sqs", "file", "yx4", "0"), QString("/d.mpg"));
     }
 
     void unreadableLocationFailsQuietly() {
