@@ -4,6 +4,7 @@
 //   play_clip [--size WxH] [--first-frame] [--hidden] FILE   play FILE to its end (or until its first
 //                                                 frame is painted; --hidden: decode, draw nothing)
 //   play_clip --idle                              make one engine, let the event loop run 0.5 s, exit
+//   play_clip --idle-bare                         the same without the engine (what Qt alone takes)
 //
 // With --first-frame it prints "first_frame_ms N" (from the write of SourceFile to the first painted frame).
 // At the end it prints the frames libvlc delivered and the frames painted.
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 using namespace velto;
 
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QSize size(1280, 720);
-    bool firstFrameOnly = false, idle = false, hidden = false;
+    bool firstFrameOnly = false, idle = false, hidden = false, bare = false;
     QString file;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--size" && i + 1 < args.size()) {
@@ -34,16 +36,21 @@ int main(int argc, char** argv) {
             hidden = true; // decode and convert, draw nothing: what the drawing costs is the difference
         } else if (args[i] == "--idle") {
             idle = true;
+        } else if (args[i] == "--idle-bare") {
+            idle = bare = true;
         } else {
             file = args[i];
         }
     }
 
-    VlcPlayerEngine engine;
     if (idle) {
+        std::unique_ptr<VlcPlayerEngine> engine;
+        if (!bare)
+            engine = std::make_unique<VlcPlayerEngine>();
         QTimer::singleShot(500, &app, &QApplication::quit);
         return app.exec();
     }
+    VlcPlayerEngine engine;
     if (file.isEmpty()) {
         std::fprintf(stderr, "usage: play_clip [--size WxH] [--first-frame] FILE | --idle\n");
         return 2;

@@ -76,8 +76,10 @@ struct VideoSurfaceCallbacks {
             w = ring->startOffer.width();
             h = ring->startOffer.height();
         }
+        // A hint is only taken as the visible part of this offer: at most the padding smaller than it.
         const int hintW = ring->hintWidth.load(), hintH = ring->hintHeight.load();
-        if (hintW > 0 && hintH > 0 && hintW <= int(*width) + 16 && hintH <= int(*height) + 64) {
+        const int padW = int(*width) - hintW, padH = int(*height) - hintH;
+        if (hintW > 0 && hintH > 0 && padW >= 0 && padW <= 64 && padH >= 0 && padH <= 64) {
             w = hintW;
             h = hintH;
         }

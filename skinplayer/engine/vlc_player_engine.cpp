@@ -60,6 +60,7 @@ VideoSurface* VlcPlayerEngine::ensureSurface() {
         // The window that held the previous one was destroyed with it; a fresh one takes its place.
         surface_ = new VideoSurface;
         surface_->installEventFilter(this);
+        filteredSurface_ = surface_.data();
         connect(surface_, &VideoSurface::mouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
             emit mouseUp(toOldButton(button), at.x(), at.y());
         });
@@ -334,7 +335,8 @@ void VlcPlayerEngine::leaveFullScreen() {
 }
 
 bool VlcPlayerEngine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == surface_ && fullScreen_ && event->type() == QEvent::KeyPress &&
+    // Compared as a plain QObject: the filter also sees the events of a surface being destroyed.
+    if (watched == filteredSurface_ && fullScreen_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         setDisplaySize(DisplayFit);
         return true;

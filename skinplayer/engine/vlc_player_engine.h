@@ -89,6 +89,7 @@ private:
 
     MediaPlayer player_;
     QPointer<VideoSurface> surface_;
+    QObject* filteredSurface_ = nullptr; // identity only, never dereferenced
 
     // mutable: reading SourceFile settles a pending open.
     mutable QString source_;
