@@ -170,6 +170,7 @@ void VlcDvdEngine::ejectDisc() {
 void VlcDvdEngine::playTitle(int title) {
     if (!ensureStarted() || title < 1 || title > titleCount())
         return;
+    applyPending();
     stopScan();
     if (player_->state() == PlayerState::Paused)
         player_->setPaused(false);
@@ -181,6 +182,7 @@ void VlcDvdEngine::playTitle(int title) {
 }
 
 void VlcDvdEngine::playChapter(int chapter) {
+    applyPending();
     const int title = pending_ ? pending_->title : currentTitle();
     if (title <= 0 || chapter < 1 || chapter > chapterCount(title))
         return;
@@ -194,6 +196,7 @@ void VlcDvdEngine::playChapter(int chapter) {
 }
 
 void VlcDvdEngine::nextChapter() {
+    applyPending();
     if (currentTitle() <= 0 || pending_)
         return;
     stopScan();
@@ -201,6 +204,7 @@ void VlcDvdEngine::nextChapter() {
 }
 
 void VlcDvdEngine::previousChapter() {
+    applyPending();
     if (currentTitle() <= 0 || pending_)
         return;
     stopScan();
@@ -261,6 +265,7 @@ void VlcDvdEngine::playFromTime(const QString& elapsedText) {
                        match.captured(3).toLongLong()) * 1000;
     if (!ensureStarted())
         return;
+    applyPending();
     // A text without a title (older bookmarks) means the title now playing.
     const int title = match.captured(4).isEmpty() ? describedTitle() : match.captured(4).toInt();
     if (title < 1 || title > titleCount())
@@ -282,6 +287,8 @@ void VlcDvdEngine::goTo(const Pending& target) {
 }
 
 void VlcDvdEngine::applyPending() {
+    // Called from the title events and again by every command: libvlc's title getter can be ahead of
+    // the queued event, and a command must not be refused because that event is still on its way.
     if (!pending_ || currentTitle() != pending_->title)
         return;
     const Pending target = *pending_;
@@ -332,6 +339,7 @@ void VlcDvdEngine::showDiscMenu(int /*menu*/) {
     }
     stopScan();
     player_->setRate(1.0);
+    applyPending();
     const int title = currentTitle();
     if (title > 0)
         resume_ = ResumePoint{title, std::max<qint64>(0, player_->timeMs()), false};
@@ -555,9 +563,9 @@ QString VlcDvdEngine::titleLengthText() const {
     const int title = currentTitle();
     if (title <= 0)
         return kIdleTime;
-    qint64 length = player_->lengthMs();
-    if (length <= 0 && info_ && info_->title(title))
-        length = info_->title(title)->lengthMs;
+    // The disc's own figure first: libvlc's length lags a title change by a moment.
+    const DvdTitleInfo* info = info_ ? info_->title(title) : nullptr;
+    const qint64 length = info && info->lengthMs > 0 ? info->lengthMs : player_->lengthMs();
     return formatTime(length);
 }
 

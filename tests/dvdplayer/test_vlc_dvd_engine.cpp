@@ -5,7 +5,9 @@
 #include "dvdplayer/engine/vlc_dvd_engine.h"
 #include "support/test_media.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +63,7 @@ private slots:
     void snapshotWritesPicture();
     void volumeZoomAndDisplayRect();
     void angleSelection();
+    void angleSwitchKeepsTitleAndTime();
 
 private:
     std::unique_ptr<VlcDvdEngine> startedEngine(VlcDvdEngine::Options options = {});
@@ -219,11 +222,11 @@ void TestVlcDvdEngine::audioAndSubtitleStreams() {
     auto frequencyAfterASecond = [&] {
         engine.mediaPlayer().takeCapturedAudio();
         QVector<qint16> samples;
-        QTest::qWaitFor([&] {
+        const bool enough = QTest::qWaitFor([&] {
             samples += engine.mediaPlayer().takeCapturedAudio();
             return samples.size() >= rate; // half a second of stereo
         }, kWaitMs);
-        return toneFrequency(samples, rate);
+        return enough ? toneFrequency(samples, rate) : 0.0;
     };
 
     QTRY_COMPARE_WITH_TIMEOUT(engine.mediaPlayer().currentTrack(TrackKind::Audio), 0xbd80, kWaitMs);
@@ -253,7 +256,7 @@ void TestVlcDvdEngine::discMenuAndResume() {
     engine->playFromTime(QStringLiteral("00:00:06 影片1"));
     QVERIFY(waitForTitle(*engine, 1));
     QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, kWaitMs);
-    QCOMPARE(engine->chapterNumber(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2, kWaitMs); // the chapter follows a jump a moment later
 
     engine->showDiscMenu(VlcDvdEngine::RootMenu);
     QTRY_COMPARE_WITH_TIMEOUT(engine->titleNumber(), 0, kWaitMs);
@@ -434,15 +437,72 @@ void TestVlcDvdEngine::angleSelection() {
     engine->playFromTime(QStringLiteral("00:00:05 影片1"));
     QVERIFY(waitForTitle(*engine, 1));
     QCOMPARE(engine->angleCount(), 1);
-    // The only angle is the one playing: nothing changes.
+    // The only angle is the one playing, and angles the title does not have are ignored.
     engine->setAngleNumber(0);
-    QVERIFY(!engine->playsOneAngle());
-    // An angle the title does not have is ignored.
     engine->setAngleNumber(1);
     engine->setAngleNumber(-1);
     QCOMPARE(engine->currentAngle(), 1);
     QVERIFY(!engine->playsOneAngle());
     QCOMPARE(engine->titleNumber(), 1);
+}
+
+void TestVlcDvdEngine::angleSwitchKeepsTitleAndTime() {
+    // dvdauthor writes no angle blocks, so the test disc is copied and its title table made to declare
+    // two angles for title 1. The pictures of both angles are the same cells; what is checked is that
+    // choosing an angle replays the title where the chosen angle is taken, at the same time, and that the
+    // disc menu and the way back still work from there.
+    QTemporaryDir copy;
+    const QString videoTs = copy.path() + QStringLiteral("/VIDEO_TS");
+    QVERIFY(QDir().mkpath(videoTs));
+    const QDir source(discPath() + QStringLiteral("/VIDEO_TS"));
+    for (const QString& name : source.entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(name), videoTs + QLatin1Char('/') + name));
+    for (const char* name : {"VIDEO_TS.IFO", "VIDEO_TS.BUP"}) {
+        QFile ifo(videoTs + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(ifo.open(QIODevice::ReadWrite));
+        QVERIFY(ifo.seek(0xc4)); // sector of the title table
+        const QByteArray pointer = ifo.read(4);
+        const qint64 sector = (quint32(quint8(pointer[0])) << 24) | (quint32(quint8(pointer[1])) << 16) |
+                              (quint32(quint8(pointer[2])) << 8) | quint32(quint8(pointer[3]));
+        QVERIFY(ifo.seek(sector * 2048 + 8 + 1)); // title 1's angle count
+        QVERIFY(ifo.write(QByteArray(1, char(2))) == 1);
+    }
+
+    VlcDvdEngine engine(copy.path());
+    QCOMPARE(int(engine.playDisc()), int(DvdStartResult::Ok));
+    engine.playFromTime(QStringLiteral("00:00:05 影片1"));
+    QVERIFY(waitForTitle(engine, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.mediaPlayer().timeMs() >= 5000, kWaitMs);
+    QCOMPARE(engine.angleCount(), 2);
+
+    engine.setAngleNumber(1);
+    QCOMPARE(engine.currentAngle(), 2);
+    QVERIFY(engine.playsOneAngle());
+    QVERIFY(waitForTitle(engine, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine.elapsedTimeText()) >= 5000, kWaitMs);
+    QVERIFY(timeOf(engine.elapsedTimeText()) < 8000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.chapterNumber(), 2, kWaitMs);
+    QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:12"));
+    QVERIFY(engine.mediaPlayer().source().options().contains(QStringLiteral(":dvdread-angle=2")));
+
+    engine.nextChapter(); // chapters and titles go on working in that way of playing
+    QTRY_COMPARE_WITH_TIMEOUT(engine.chapterNumber(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine.elapsedTimeText()) >= 8000, kWaitMs);
+
+    engine.showDiscMenu(VlcDvdEngine::RootMenu); // back to the access with menus
+    QVERIFY(!engine.playsOneAngle());
+    QTRY_COMPARE_WITH_TIMEOUT(engine.mediaPlayer().isPlaying(), true, kWaitMs);
+    QCOMPARE(engine.titleNumber(), 0);
+    QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:00"));
+
+    engine.resumeFromMenu(); // the chosen angle again, at the time the menu was opened
+    QVERIFY(engine.playsOneAngle());
+    QVERIFY(waitForTitle(engine, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine.elapsedTimeText()) >= 8000, kWaitMs);
+
+    engine.playTitle(2);
+    QVERIFY(waitForTitle(engine, 2));
+    QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:08"));
 }
 
 QTEST_MAIN(TestVlcDvdEngine)

@@ -284,7 +284,7 @@ void TestCdAudioDevice::silentMutesTheSound() {
     device.command("next");
     QTRY_VERIFY_WITH_TIMEOUT(device.cdPosition() > 4000, 3000); // track 2 sounds
     device.mediaPlayer().takeCapturedAudio();
-    QTRY_VERIFY_WITH_TIMEOUT(device.cdPosition() >= 4600, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(device.cdPosition() >= 5000, 3000);
     const QVector<qint16> silentPart = device.mediaPlayer().takeCapturedAudio();
     QVERIFY(silentPart.size() > 4410);
     QVERIFY(!anyNonZero(silentPart));
