@@ -54,14 +54,25 @@ void convertI420ToRgb32Reference(const I420Planes& planes, int x0, int y0, int w
 // terms are computed once for the two rows that share them.
 namespace {
 
+// Aligned rows are written with streaming stores: the picture is not read back by this process (the
+// window system reads it), so it need not pass through the cache, which also saves reading every
+// destination line before it is overwritten.
+template <bool Stream>
 inline void storeBgra(std::uint8_t* out, __m128i b, __m128i g, __m128i r, __m128i alpha) {
     const __m128i bgLo = _mm_unpacklo_epi8(b, g), bgHi = _mm_unpackhi_epi8(b, g);
     const __m128i raLo = _mm_unpacklo_epi8(r, alpha), raHi = _mm_unpackhi_epi8(r, alpha);
     __m128i* o = reinterpret_cast<__m128i*>(out);
-    _mm_storeu_si128(o + 0, _mm_unpacklo_epi16(bgLo, raLo));
-    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(bgLo, raLo));
-    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHi, raHi));
-    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHi, raHi));
+    if constexpr (Stream) {
+        _mm_stream_si128(o + 0, _mm_unpacklo_epi16(bgLo, raLo));
+        _mm_stream_si128(o + 1, _mm_unpackhi_epi16(bgLo, raLo));
+        _mm_stream_si128(o + 2, _mm_unpacklo_epi16(bgHi, raHi));
+        _mm_stream_si128(o + 3, _mm_unpackhi_epi16(bgHi, raHi));
+    } else {
+        _mm_storeu_si128(o + 0, _mm_unpacklo_epi16(bgLo, raLo));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(bgLo, raLo));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(bgHi, raHi));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(bgHi, raHi));
+    }
 }
 
 } // namespace
@@ -103,13 +114,18 @@ void convertI420ToRgb32(const I420Planes& p, int x0, int y0, int width, int heig
                 const __m128i b = _mm_packus_epi16(_mm_add_epi16(yLo, cbLo), _mm_add_epi16(yHi, cbHi));
                 const __m128i g = _mm_packus_epi16(_mm_sub_epi16(yLo, cgLo), _mm_sub_epi16(yHi, cgHi));
                 const __m128i r = _mm_packus_epi16(_mm_add_epi16(yLo, crLo), _mm_add_epi16(yHi, crHi));
-                storeBgra(dst + (row + k) * dstPitch + col * 4, b, g, r, alpha);
+                std::uint8_t* out = dst + (row + k) * dstPitch + col * 4;
+                if ((reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
+                    storeBgra<true>(out, b, g, r, alpha);
+                else
+                    storeBgra<false>(out, b, g, r, alpha);
             }
         }
         if (simdWidth < width)
             convertRows(p, x0, sy, simdWidth, width, rows, dst + row * dstPitch, dstPitch);
         row += rows;
     }
+    _mm_sfence(); // streaming stores are visible to whoever reads the picture next
 }
 
 #else
