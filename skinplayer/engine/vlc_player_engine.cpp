@@ -89,7 +89,7 @@ void VlcPlayerEngine::play() {
     ensureSurface();
     if (ended_ || stopped_) {
         // libvlc ignores play() on an ended medium: stop it (we are on the UI thread, never inside a
-        // libvlc callback) and start it again from its beginning.
+        // libvlc callback) and start it again, from its beginning or where Position was set meanwhile.
         player_.stop();
         ended_ = false;
         stopped_ = false;
@@ -221,12 +221,14 @@ double VlcPlayerEngine::duration() const {
 }
 
 double VlcPlayerEngine::position() const {
-    if (source_.isEmpty() || stopped_)
+    if (source_.isEmpty())
+        return 0;
+    if (pendingSeekMs_ >= 0)
+        return pendingSeekMs_ / 1000.0; // set while stopped, ended or opening: where it will play
+    if (stopped_)
         return 0;
     if (ended_)
         return duration();
-    if (pendingSeekMs_ >= 0)
-        return pendingSeekMs_ / 1000.0;
     const qint64 t = player_.timeMs();
     return t > 0 ? t / 1000.0 : 0;
 }
@@ -241,9 +243,9 @@ void VlcPlayerEngine::setPosition(double seconds) {
     }
     const qint64 ms = qint64(std::max(0.0, seconds) * 1000.0 + 0.5);
     if (ended_ || stopped_) {
-        // Seek from a stopped or ended file: start it again at that place.
+        // Stopped or ended: remembered for the next play(), which starts there ("stop, position 0"
+        // must not start anything).
         pendingSeekMs_ = ms;
-        play();
         return;
     }
     if (player_.state() == PlayerState::Playing || player_.state() == PlayerState::Paused)

@@ -65,6 +65,8 @@ private slots:
     void reportsDuration_data();
     void reportsDuration();
     void seeksAndReadsThePositionBack();
+    void stopThenPositionWaitsForPlay_data();
+    void stopThenPositionWaitsForPlay();
     void rateSpeedsPlaybackUp();
     void endOfStreamAtTheNaturalEnd();
     void endOfStreamWhenPositionIsSetToDuration();
@@ -114,6 +116,29 @@ void TestVlcPlayerEngine::seeksAndReadsThePositionBack() {
     engine.setSourceFile(mediaPath("clip_mpeg1.mpg"));
     engine.setPosition(3.0); // still opening: applied once it plays
     QTRY_VERIFY2(std::abs(engine.position() - 3.2) < 0.5, qPrintable(QString::number(engine.position())));
+}
+
+void TestVlcPlayerEngine::stopThenPositionWaitsForPlay_data() {
+    QTest::addColumn<double>("at");
+    QTest::newRow("stop key: position 0") << 0.0;
+    QTest::newRow("a position set while stopped") << 3.0;
+}
+
+void TestVlcPlayerEngine::stopThenPositionWaitsForPlay() {
+    QFETCH(double, at);
+    VlcPlayerEngine engine;
+    engine.setSourceFile(mediaPath("clip_mpeg1.mpg"));
+    QTRY_VERIFY(engine.position() > 0.5);
+    engine.stop();
+    QCOMPARE(engine.position(), 0.0);
+    engine.setPosition(at);
+    QCOMPARE(engine.position(), at);
+    QCoreApplication::processEvents();
+    QCOMPARE(engine.mediaPlayer().state(), PlayerState::Stopped); // setting the position starts nothing
+    engine.play();
+    QTRY_COMPARE(engine.mediaPlayer().state(), PlayerState::Playing);
+    QTRY_VERIFY2(engine.position() >= at && engine.position() < at + 1.0, qPrintable(QString::number(engine.position())));
+    QCOMPARE(engine.sourceFile(), mediaPath("clip_mpeg1.mpg"));
 }
 
 void TestVlcPlayerEngine::rateSpeedsPlaybackUp() {
