@@ -29,7 +29,8 @@ BENCHMARK(BM_ConvertFast);
 void BM_ConvertReference(benchmark::State& state) {
     Frame f;
     for (auto _ : state) {
-        velto::convertI420ToRgb32Reference(f.planes(), 0, 0, Frame::kW, Frame::kH, f.rgb.data(), Frame::kW * 4);
+        velto::convertI420ToRgb32Reference(f.planes(), 0, 0, Frame::kW, Frame::kH, f.rgb.data(),
+                                           Frame::kW * 4);
         benchmark::DoNotOptimize(f.rgb.data());
     }
     state.SetBytesProcessed(state.iterations() * Frame::kW * Frame::kH * 4);

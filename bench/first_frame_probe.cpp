@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     int status = 1;
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
         if (pixelAt() != 0) {
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             std::printf("first_frame_ms %.1f\n", ms);
             status = 0;
             break;

@@ -3,10 +3,10 @@
 #include <vlc/vlc.h>
 
 #include <QByteArray>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 #include <vector>
 
 namespace velto {
@@ -25,7 +25,8 @@ bool pulseServerReachable() {
 
 // ALSA's "default" device exists only with a card (or a user configuration that may route elsewhere).
 bool alsaDeviceLikely() {
-    if (QFileInfo::exists(QDir::homePath() + QStringLiteral("/.asoundrc")) || QFileInfo::exists("/etc/asound.conf"))
+    if (QFileInfo::exists(QDir::homePath() + QStringLiteral("/.asoundrc")) ||
+        QFileInfo::exists("/etc/asound.conf"))
         return true;
     QFile cards(QStringLiteral("/proc/asound/cards"));
     if (!cards.open(QIODevice::ReadOnly))
@@ -59,8 +60,7 @@ MediaInstance::MediaInstance() {
     std::vector<const char*> args{
         "--no-video-title-show", // the file name is not painted over the picture
         "--vout=dummy",          // players without a surface never open a window of their own
-        "--no-snapshot-preview", "--no-stats", "--no-sub-autodetect-file", "--no-osd",
-        aoutArg.constData(),
+        "--no-snapshot-preview", "--no-stats", "--no-sub-autodetect-file", "--no-osd", aoutArg.constData(),
     };
     if (qEnvironmentVariableIsEmpty("VELTO_VLC_VERBOSE"))
         args.push_back("--quiet");

@@ -8,9 +8,9 @@
 #include <QMetaObject>
 #include <QTimerEvent>
 #include <algorithm>
-#include <cmath>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -42,35 +42,41 @@ struct MediaPlayer::Shared {
 namespace {
 
 constexpr int kEventTypes[] = {
-    libvlc_MediaPlayerOpening,        libvlc_MediaPlayerBuffering,      libvlc_MediaPlayerPlaying,
-    libvlc_MediaPlayerPaused,         libvlc_MediaPlayerStopped,        libvlc_MediaPlayerEndReached,
-    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,  libvlc_MediaPlayerPositionChanged,
-    libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerTitleChanged,
-    libvlc_MediaPlayerChapterChanged, libvlc_MediaPlayerLengthChanged,  libvlc_MediaPlayerVout,
-    libvlc_MediaPlayerESAdded,        libvlc_MediaPlayerESDeleted,      libvlc_MediaPlayerESSelected,
+    libvlc_MediaPlayerOpening,          libvlc_MediaPlayerBuffering,       libvlc_MediaPlayerPlaying,
+    libvlc_MediaPlayerPaused,           libvlc_MediaPlayerStopped,         libvlc_MediaPlayerEndReached,
+    libvlc_MediaPlayerEncounteredError, libvlc_MediaPlayerTimeChanged,     libvlc_MediaPlayerPositionChanged,
+    libvlc_MediaPlayerSeekableChanged,  libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerTitleChanged,
+    libvlc_MediaPlayerChapterChanged,   libvlc_MediaPlayerLengthChanged,   libvlc_MediaPlayerVout,
+    libvlc_MediaPlayerESAdded,          libvlc_MediaPlayerESDeleted,       libvlc_MediaPlayerESSelected,
     libvlc_MediaPlayerSnapshotTaken,
 };
 
 TrackKind kindOf(int libvlcType) {
     switch (libvlcType) {
-    case libvlc_track_video: return TrackKind::Video;
-    case libvlc_track_text: return TrackKind::Subtitle;
-    default: return TrackKind::Audio;
+    case libvlc_track_video:
+        return TrackKind::Video;
+    case libvlc_track_text:
+        return TrackKind::Subtitle;
+    default:
+        return TrackKind::Audio;
     }
 }
 
 libvlc_audio_output_channel_t toLibvlc(AudioChannel c) {
     switch (c) {
-    case AudioChannel::ReverseStereo: return libvlc_AudioChannel_RStereo;
-    case AudioChannel::Left: return libvlc_AudioChannel_Left;
-    case AudioChannel::Right: return libvlc_AudioChannel_Right;
-    case AudioChannel::Dolby: return libvlc_AudioChannel_Dolbys;
-    case AudioChannel::Stereo: break;
+    case AudioChannel::ReverseStereo:
+        return libvlc_AudioChannel_RStereo;
+    case AudioChannel::Left:
+        return libvlc_AudioChannel_Left;
+    case AudioChannel::Right:
+        return libvlc_AudioChannel_Right;
+    case AudioChannel::Dolby:
+        return libvlc_AudioChannel_Dolbys;
+    case AudioChannel::Stereo:
+        break;
     }
     return libvlc_AudioChannel_Stereo;
 }
-
-void settleProbe(MediaPlayer::Shared* s, int generation, OpenStatus outcome);
 
 } // namespace
 
@@ -99,15 +105,33 @@ void MediaPlayerCallbacks::onEvent(const libvlc_event_t* event, void* opaque) {
     double b = 0;
     QString text;
     switch (type) {
-    case libvlc_MediaPlayerBuffering: b = event->u.media_player_buffering.new_cache; break;
-    case libvlc_MediaPlayerTimeChanged: a = event->u.media_player_time_changed.new_time; break;
-    case libvlc_MediaPlayerPositionChanged: b = event->u.media_player_position_changed.new_position; break;
-    case libvlc_MediaPlayerSeekableChanged: a = event->u.media_player_seekable_changed.new_seekable; break;
-    case libvlc_MediaPlayerPausableChanged: a = event->u.media_player_pausable_changed.new_pausable; break;
-    case libvlc_MediaPlayerTitleChanged: a = event->u.media_player_title_changed.new_title; break;
-    case libvlc_MediaPlayerChapterChanged: a = event->u.media_player_chapter_changed.new_chapter; break;
-    case libvlc_MediaPlayerLengthChanged: a = event->u.media_player_length_changed.new_length; break;
-    case libvlc_MediaPlayerVout: a = event->u.media_player_vout.new_count; break;
+    case libvlc_MediaPlayerBuffering:
+        b = event->u.media_player_buffering.new_cache;
+        break;
+    case libvlc_MediaPlayerTimeChanged:
+        a = event->u.media_player_time_changed.new_time;
+        break;
+    case libvlc_MediaPlayerPositionChanged:
+        b = event->u.media_player_position_changed.new_position;
+        break;
+    case libvlc_MediaPlayerSeekableChanged:
+        a = event->u.media_player_seekable_changed.new_seekable;
+        break;
+    case libvlc_MediaPlayerPausableChanged:
+        a = event->u.media_player_pausable_changed.new_pausable;
+        break;
+    case libvlc_MediaPlayerTitleChanged:
+        a = event->u.media_player_title_changed.new_title;
+        break;
+    case libvlc_MediaPlayerChapterChanged:
+        a = event->u.media_player_chapter_changed.new_chapter;
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        a = event->u.media_player_length_changed.new_length;
+        break;
+    case libvlc_MediaPlayerVout:
+        a = event->u.media_player_vout.new_count;
+        break;
     case libvlc_MediaPlayerESAdded:
     case libvlc_MediaPlayerESDeleted:
     case libvlc_MediaPlayerESSelected:
@@ -117,7 +141,8 @@ void MediaPlayerCallbacks::onEvent(const libvlc_event_t* event, void* opaque) {
     case libvlc_MediaPlayerSnapshotTaken:
         text = QString::fromUtf8(event->u.media_player_snapshot_taken.psz_filename);
         break;
-    default: break;
+    default:
+        break;
     }
     if (type == libvlc_MediaPlayerESAdded || (type == libvlc_MediaPlayerVout && a > 0))
         settleProbe(shared, generation, OpenStatus::Playable);
@@ -145,7 +170,7 @@ void onAudioPlay(void* opaque, const void* samples, unsigned count, int64_t /*pt
     } else {
         qint16* out = shared->audio.data() + old;
         for (qsizetype i = 0; i < n; ++i)
-            out[i] = qint16(std::lround(first[i] * gain));
+            out[i] = qint16(std::clamp(std::lround(first[i] * gain), -32768L, 32767L));
     }
     const qsizetype excess = shared->audio.size() - shared->maxSamples;
     if (excess > 0)
@@ -440,9 +465,15 @@ QList<TrackInfo> MediaPlayer::tracks(TrackKind kind) const {
         return out;
     libvlc_track_description_t* list = nullptr;
     switch (kind) {
-    case TrackKind::Audio: list = libvlc_audio_get_track_description(player_); break;
-    case TrackKind::Video: list = libvlc_video_get_track_description(player_); break;
-    case TrackKind::Subtitle: list = libvlc_video_get_spu_description(player_); break;
+    case TrackKind::Audio:
+        list = libvlc_audio_get_track_description(player_);
+        break;
+    case TrackKind::Video:
+        list = libvlc_video_get_track_description(player_);
+        break;
+    case TrackKind::Subtitle:
+        list = libvlc_video_get_spu_description(player_);
+        break;
     }
     for (auto* t = list; t; t = t->p_next)
         out.append({t->i_id, QString::fromUtf8(t->psz_name)});
@@ -455,9 +486,12 @@ int MediaPlayer::currentTrack(TrackKind kind) const {
     if (!player_)
         return -1;
     switch (kind) {
-    case TrackKind::Audio: return libvlc_audio_get_track(player_);
-    case TrackKind::Video: return libvlc_video_get_track(player_);
-    case TrackKind::Subtitle: return libvlc_video_get_spu(player_);
+    case TrackKind::Audio:
+        return libvlc_audio_get_track(player_);
+    case TrackKind::Video:
+        return libvlc_video_get_track(player_);
+    case TrackKind::Subtitle:
+        return libvlc_video_get_spu(player_);
     }
     return -1;
 }
@@ -466,9 +500,12 @@ bool MediaPlayer::setTrack(TrackKind kind, int id) {
     if (!player_)
         return false;
     switch (kind) {
-    case TrackKind::Audio: return libvlc_audio_set_track(player_, id) == 0;
-    case TrackKind::Video: return libvlc_video_set_track(player_, id) == 0;
-    case TrackKind::Subtitle: return libvlc_video_set_spu(player_, id) == 0;
+    case TrackKind::Audio:
+        return libvlc_audio_set_track(player_, id) == 0;
+    case TrackKind::Video:
+        return libvlc_video_set_track(player_, id) == 0;
+    case TrackKind::Subtitle:
+        return libvlc_video_set_spu(player_, id) == 0;
     }
     return false;
 }
@@ -564,7 +601,8 @@ bool MediaPlayer::hasVideoOutput() const {
 bool MediaPlayer::takeSnapshot(const QString& path, QSize size) {
     if (!player_)
         return false;
-    return libvlc_video_take_snapshot(player_, 0, path.toUtf8().constData(), unsigned(std::max(0, size.width())),
+    return libvlc_video_take_snapshot(player_, 0, path.toUtf8().constData(),
+                                      unsigned(std::max(0, size.width())),
                                       unsigned(std::max(0, size.height()))) == 0;
 }
 
@@ -650,12 +688,24 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
         applyChannel(); // the output may have restarted (new audio format)
         emit timeChanged(a);
         break;
-    case libvlc_MediaPlayerPositionChanged: emit positionChanged(b); break;
-    case libvlc_MediaPlayerSeekableChanged: emit seekableChanged(a != 0); break;
-    case libvlc_MediaPlayerPausableChanged: emit pausableChanged(a != 0); break;
-    case libvlc_MediaPlayerTitleChanged: emit titleChanged(int(a)); break;
-    case libvlc_MediaPlayerChapterChanged: emit chapterChanged(int(a)); break;
-    case libvlc_MediaPlayerLengthChanged: emit lengthChanged(a); break;
+    case libvlc_MediaPlayerPositionChanged:
+        emit positionChanged(b);
+        break;
+    case libvlc_MediaPlayerSeekableChanged:
+        emit seekableChanged(a != 0);
+        break;
+    case libvlc_MediaPlayerPausableChanged:
+        emit pausableChanged(a != 0);
+        break;
+    case libvlc_MediaPlayerTitleChanged:
+        emit titleChanged(int(a));
+        break;
+    case libvlc_MediaPlayerChapterChanged:
+        emit chapterChanged(int(a));
+        break;
+    case libvlc_MediaPlayerLengthChanged:
+        emit lengthChanged(a);
+        break;
     case libvlc_MediaPlayerVout:
         if (a > 0)
             refreshTrackGeometry(-1);
@@ -668,10 +718,17 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
             applyAudioSettings();
         emit trackAdded(kindOf(int(a)), int(b));
         break;
-    case libvlc_MediaPlayerESDeleted: emit trackRemoved(kindOf(int(a)), int(b)); break;
-    case libvlc_MediaPlayerESSelected: emit trackSelected(kindOf(int(a)), int(b)); break;
-    case libvlc_MediaPlayerSnapshotTaken: emit snapshotTaken(text); break;
-    default: break;
+    case libvlc_MediaPlayerESDeleted:
+        emit trackRemoved(kindOf(int(a)), int(b));
+        break;
+    case libvlc_MediaPlayerESSelected:
+        emit trackSelected(kindOf(int(a)), int(b));
+        break;
+    case libvlc_MediaPlayerSnapshotTaken:
+        emit snapshotTaken(text);
+        break;
+    default:
+        break;
     }
 }
 

@@ -70,7 +70,7 @@ public:
     bool hasMedium() const;
 
     void play();
-    void pause();              // toggles
+    void pause(); // toggles
     void setPaused(bool paused);
     // Stops synchronously; the player can be started again with play() (from the start of the medium).
     // This is also the way to replay after the end: libvlc ignores play() on an ended medium.
@@ -87,10 +87,10 @@ public:
     OpenStatus waitOpenStatus(int timeoutMs) const;
 
     // --- Time ---
-    qint64 timeMs() const;         // -1 when nothing plays
+    qint64 timeMs() const; // -1 when nothing plays
     void setTimeMs(qint64 ms);
-    qint64 lengthMs() const;       // 0 when unknown
-    double position() const;       // 0..1, -1 when nothing plays
+    qint64 lengthMs() const; // 0 when unknown
+    double position() const; // 0..1, -1 when nothing plays
     void setPosition(double fraction);
     bool isSeekable() const;
     bool canPause() const;
@@ -100,7 +100,7 @@ public:
 
     // --- Audio ---
     int volume() const { return volume_; }
-    void setVolume(int percent);   // 0..200
+    void setVolume(int percent); // 0..200
     bool isMuted() const { return muted_; }
     void setMuted(bool muted);
     AudioChannel channel() const { return channel_; }
@@ -112,11 +112,11 @@ public:
     bool setTrack(TrackKind kind, int id);
 
     // --- Titles and chapters (DVD). Title 0 of a DVD is its menu. ---
-    int titleCount() const;        // -1 when the medium has none
+    int titleCount() const; // -1 when the medium has none
     int currentTitle() const;
     void setTitle(int title);
     QList<TitleInfo> titles() const;
-    int chapterCount() const;      // of the current title
+    int chapterCount() const; // of the current title
     int chapterCount(int title) const;
     int currentChapter() const;
     void setChapter(int chapter);
@@ -171,7 +171,7 @@ protected:
 private:
     friend class VideoSurface;
     friend struct MediaPlayerCallbacks;
-    void detachSurface(VideoSurface* surface);     // called by a surface that goes away
+    void detachSurface(VideoSurface* surface); // called by a surface that goes away
     void deliver(int generation, int type, qint64 a, double b, const QString& text);
     void applyAudioSettings();
     void applyChannel();

@@ -26,7 +26,7 @@ enum class TrackKind { Audio, Video, Subtitle };
 enum class OpenStatus { Pending, Playable, Failed };
 
 struct TrackInfo {
-    int id = -1;   // libvlc's track id; -1 = "none / disabled"
+    int id = -1; // libvlc's track id; -1 = "none / disabled"
     QString name;
 };
 

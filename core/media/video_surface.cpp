@@ -30,10 +30,10 @@ struct VideoSurface::FrameRing {
     std::mutex mutex;
     // Allocated by the format callback only; shared so a frame being painted outlives a reallocation.
     std::array<std::shared_ptr<std::uint8_t[]>, kBuffers> buffers;
-    std::array<bool, kBuffers> inUse{};                            // handed to libvlc between lock and unlock
-    int newest = -1;                                               // last displayed frame
-    int painting = -1;                                             // being drawn by the UI thread
-    QSize size;                                                    // visible size of the frames
+    std::array<bool, kBuffers> inUse{}; // handed to libvlc between lock and unlock
+    int newest = -1;                    // last displayed frame
+    int painting = -1;                  // being drawn by the UI thread
+    QSize size;                         // visible size of the frames
     int yPitch = 0, uvPitch = 0, yLines = 0, uvLines = 0;
     QSize startOffer; // smallest size offered since the last displayed frame
 
@@ -151,7 +151,8 @@ struct VideoSurfaceCallbacks {
         // One repaint request at a time: a slow UI thread skips frames instead of queueing them.
         if (!ring->repaintPending.exchange(true) && ring->widget) {
             VideoSurface* widget = ring->widget;
-            QMetaObject::invokeMethod(widget, [widget] { widget->onFrameReady(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                widget, [widget] { widget->onFrameReady(); }, Qt::QueuedConnection);
         }
     }
 };
@@ -178,7 +179,8 @@ void VideoSurface::attach(MediaPlayer* owner, libvlc_media_player_t* player) {
     owner_ = owner;
     libvlc_video_set_callbacks(player, &VideoSurfaceCallbacks::lock, &VideoSurfaceCallbacks::unlock,
                                &VideoSurfaceCallbacks::display, ring_.get());
-    libvlc_video_set_format_callbacks(player, &VideoSurfaceCallbacks::format, &VideoSurfaceCallbacks::cleanup);
+    libvlc_video_set_format_callbacks(player, &VideoSurfaceCallbacks::format,
+                                      &VideoSurfaceCallbacks::cleanup);
 }
 
 void VideoSurface::detach(MediaPlayer* owner) {
@@ -329,12 +331,13 @@ void VideoSurface::paintEvent(QPaintEvent*) {
         for (const QRect& r : bars)
             painter.fillRect(r, Qt::black);
         QRect deviceRect;
-        QImage* device = zoom_ == 1.0 && target.size() == frameSize ? directTarget(painter, target, &deviceRect)
-                                                                     : nullptr;
+        QImage* device =
+            zoom_ == 1.0 && target.size() == frameSize ? directTarget(painter, target, &deviceRect) : nullptr;
         if (device) {
             // One pass: the frame converted straight into the backing store.
             const qsizetype pitch = device->bytesPerLine();
-            auto* bits = const_cast<uchar*>(device->constBits()) + deviceRect.y() * pitch + deviceRect.x() * 4;
+            auto* bits =
+                const_cast<uchar*>(device->constBits()) + deviceRect.y() * pitch + deviceRect.x() * 4;
             convertI420ToRgb32(planes, 0, 0, frameSize.width(), frameSize.height(), bits, int(pitch));
         } else {
             // Scaled, zoomed or clipped: convert once, let the painter scale once.

@@ -94,9 +94,15 @@ void convertI420ToRgb32(const I420Planes& p, int x0, int y0, int width, int heig
         const std::uint8_t* vRow = p.v + (sy / 2) * p.uvPitch + x0 / 2;
         for (int col = 0; col < simdWidth; col += 16) {
             const __m128i u = _mm_slli_epi16(
-                _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(uRow + col / 2)), zero), c128), 7);
+                _mm_sub_epi16(_mm_unpacklo_epi8(
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(uRow + col / 2)), zero),
+                              c128),
+                7);
             const __m128i v = _mm_slli_epi16(
-                _mm_sub_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(vRow + col / 2)), zero), c128), 7);
+                _mm_sub_epi16(_mm_unpacklo_epi8(
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(vRow + col / 2)), zero),
+                              c128),
+                7);
             const __m128i cb = _mm_mulhi_epi16(u, cBU);
             const __m128i cg = _mm_add_epi16(_mm_mulhi_epi16(u, cGU), _mm_mulhi_epi16(v, cGV));
             const __m128i cr = _mm_mulhi_epi16(v, cRV);
@@ -105,12 +111,14 @@ void convertI420ToRgb32(const I420Planes& p, int x0, int y0, int width, int heig
             const __m128i cgLo = _mm_unpacklo_epi16(cg, cg), cgHi = _mm_unpackhi_epi16(cg, cg);
             const __m128i crLo = _mm_unpacklo_epi16(cr, cr), crHi = _mm_unpackhi_epi16(cr, cr);
             for (int k = 0; k < rows; ++k) {
-                const __m128i y8 = _mm_loadu_si128(
-                    reinterpret_cast<const __m128i*>(p.y + (sy + k) * p.yPitch + x0 + col));
+                const __m128i y8 =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.y + (sy + k) * p.yPitch + x0 + col));
                 const __m128i yLo = _mm_add_epi16(
-                    _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(y8, zero), y16), 7), cY), round);
+                    _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpacklo_epi8(y8, zero), y16), 7), cY),
+                    round);
                 const __m128i yHi = _mm_add_epi16(
-                    _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(y8, zero), y16), 7), cY), round);
+                    _mm_mulhi_epi16(_mm_slli_epi16(_mm_sub_epi16(_mm_unpackhi_epi8(y8, zero), y16), 7), cY),
+                    round);
                 const __m128i b = _mm_packus_epi16(_mm_add_epi16(yLo, cbLo), _mm_add_epi16(yHi, cbHi));
                 const __m128i g = _mm_packus_epi16(_mm_sub_epi16(yLo, cgLo), _mm_sub_epi16(yHi, cgHi));
                 const __m128i r = _mm_packus_epi16(_mm_add_epi16(yLo, crLo), _mm_add_epi16(yHi, crHi));

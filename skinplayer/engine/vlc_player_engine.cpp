@@ -24,10 +24,14 @@ bool wantsAvformatDemux(const QString& path) {
 
 int toOldButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -270,7 +274,9 @@ void VlcPlayerEngine::setVolume(int volume) {
 
 void VlcPlayerEngine::setBalance(int balance) {
     balance_ = balance;
-    player_.setChannel(balance > 0 ? AudioChannel::Right : balance < 0 ? AudioChannel::Left : AudioChannel::Stereo);
+    player_.setChannel(balance > 0   ? AudioChannel::Right
+                       : balance < 0 ? AudioChannel::Left
+                                     : AudioChannel::Stereo);
 }
 
 void VlcPlayerEngine::setMute(bool mute) {

@@ -46,7 +46,8 @@ private slots:
 void TestMediaPlayer::initTestCase() {
     QVERIFY2(MediaInstance::get().isValid(), "libvlc did not start");
     QVERIFY(!MediaInstance::get().audioOutput().isEmpty());
-    QVERIFY2(QFileInfo::exists(media("clip_mpeg1.mpg")), "generated media missing (tools/make_test_media.sh)");
+    QVERIFY2(QFileInfo::exists(media("clip_mpeg1.mpg")),
+             "generated media missing (tools/make_test_media.sh)");
 }
 
 void TestMediaPlayer::opensPlayableMediaAndDrawsVisibleSizedFrames_data() {
@@ -54,7 +55,8 @@ void TestMediaPlayer::opensPlayableMediaAndDrawsVisibleSizedFrames_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QSize>("visible");
     // MPEG-1 is offered padded (320x256) by the decoder; H.264 720p too (1280x736).
-    QTest::newRow("mpeg1 program stream") << "clip_mpeg1.mpg" << ":demux=avformat" << QSize(320, 240);
+    QTest::newRow("mpeg1 program stream") << "clip_mpeg1.mpg"
+                                          << ":demux=avformat" << QSize(320, 240);
     QTest::newRow("h264 720p") << "clip_720p.mp4" << QString() << QSize(1280, 720);
 }
 
@@ -172,7 +174,8 @@ void TestMediaPlayer::paintsTheFrameItHandsOut() {
     QCOMPARE(scaled.pixel(40, 240), qRgb(0, 0, 0));
     QCOMPARE(scaled.pixel(760, 240), qRgb(0, 0, 0));
     // Brought back to the frame's size, the picture is the frame (up to the two resamplings).
-    const QImage back = scaled.copy(80, 0, 640, 480).scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage back =
+        scaled.copy(80, 0, 640, 480).scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double difference = 0;
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x) {

@@ -37,7 +37,8 @@ void TestYuvToRgb::knownColours() {
     QFETCH(int, v);
     QFETCH(QRgb, rgb);
     // A 32x2 picture of one colour through both paths.
-    std::vector<std::uint8_t> yPlane(32 * 2, std::uint8_t(y)), uPlane(16, std::uint8_t(u)), vPlane(16, std::uint8_t(v));
+    std::vector<std::uint8_t> yPlane(32 * 2, std::uint8_t(y)), uPlane(16, std::uint8_t(u)),
+        vPlane(16, std::uint8_t(v));
     const I420Planes planes{yPlane.data(), uPlane.data(), vPlane.data(), 32, 16};
     for (auto convert : {&convertI420ToRgb32, &convertI420ToRgb32Reference}) {
         QImage image(32, 2, QImage::Format_RGB32);
@@ -70,7 +71,8 @@ void TestYuvToRgb::fastPathMatchesReference() {
     QFETCH(int, x0);
     QFETCH(int, y0);
     const int yPitch = 96, uvPitch = 48, lines = 16;
-    std::vector<std::uint8_t> yPlane(yPitch * lines), uPlane(uvPitch * lines / 2), vPlane(uvPitch * lines / 2);
+    std::vector<std::uint8_t> yPlane(yPitch * lines), uPlane(uvPitch * lines / 2),
+        vPlane(uvPitch * lines / 2);
     QRandomGenerator random(7);
     for (auto* plane : {&yPlane, &uPlane, &vPlane})
         for (auto& b : *plane)
@@ -80,12 +82,14 @@ void TestYuvToRgb::fastPathMatchesReference() {
     QImage fast(width, height, QImage::Format_RGB32), reference(width, height, QImage::Format_RGB32);
     fast.fill(Qt::magenta);
     convertI420ToRgb32(planes, x0, y0, width, height, fast.bits(), int(fast.bytesPerLine()));
-    convertI420ToRgb32Reference(planes, x0, y0, width, height, reference.bits(), int(reference.bytesPerLine()));
+    convertI420ToRgb32Reference(planes, x0, y0, width, height, reference.bits(),
+                                int(reference.bytesPerLine()));
     int worst = 0;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const QRgb a = fast.pixel(x, y), b = reference.pixel(x, y);
-            worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            worst = std::max(
+                {worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
             QCOMPARE(qAlpha(a), 255);
         }
     // The fast path rounds each term on its own: off by at most a few steps of 255.

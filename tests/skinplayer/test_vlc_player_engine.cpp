@@ -84,7 +84,8 @@ private slots:
 };
 
 void TestVlcPlayerEngine::initTestCase() {
-    QVERIFY2(QFileInfo::exists(mediaPath("clip_mpeg1.mpg")), "generated media missing (tools/make_test_media.sh)");
+    QVERIFY2(QFileInfo::exists(mediaPath("clip_mpeg1.mpg")),
+             "generated media missing (tools/make_test_media.sh)");
 }
 
 void TestVlcPlayerEngine::reportsDuration_data() {
@@ -137,7 +138,8 @@ void TestVlcPlayerEngine::stopThenPositionWaitsForPlay() {
     QCOMPARE(engine.mediaPlayer().state(), PlayerState::Stopped); // setting the position starts nothing
     engine.play();
     QTRY_COMPARE(engine.mediaPlayer().state(), PlayerState::Playing);
-    QTRY_VERIFY2(engine.position() >= at && engine.position() < at + 1.0, qPrintable(QString::number(engine.position())));
+    QTRY_VERIFY2(engine.position() >= at && engine.position() < at + 1.0,
+                 qPrintable(QString::number(engine.position())));
     QCOMPARE(engine.sourceFile(), mediaPath("clip_mpeg1.mpg"));
 }
 
@@ -229,7 +231,8 @@ void TestVlcPlayerEngine::unplayableFilesReadBackEmpty() {
     clock.start();
     engine.setSourceFile(path);
     QCOMPARE(engine.sourceFile(), QString());
-    QVERIFY2(clock.elapsed() < VlcPlayerEngine::OpenDecisionMs + 50, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < VlcPlayerEngine::OpenDecisionMs + 50,
+             qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY(engine.mediaPlayer().state() != PlayerState::Playing);
     QCOMPARE(engine.sourceFile(), QString());
     QCOMPARE(engine.position(), 0.0);
@@ -256,10 +259,12 @@ void TestVlcPlayerEngine::brokenButPlayableFilesDoNotHang() {
     clock.start();
     engine.setSourceFile(mediaPath(file));
     const QString readBack = engine.sourceFile();
-    QVERIFY2(clock.elapsed() < VlcPlayerEngine::OpenDecisionMs + 50, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < VlcPlayerEngine::OpenDecisionMs + 50,
+             qPrintable(QString::number(clock.elapsed())));
     // Either refused (empty) or played as far as it goes; whichever, it settles and the engine still works.
     QVERIFY(readBack.isEmpty() || readBack == mediaPath(file));
-    QTRY_VERIFY_WITH_TIMEOUT(engine.sourceFile().isEmpty() || engine.mediaPlayer().state() == PlayerState::Playing ||
+    QTRY_VERIFY_WITH_TIMEOUT(engine.sourceFile().isEmpty() ||
+                                 engine.mediaPlayer().state() == PlayerState::Playing ||
                                  engine.mediaPlayer().state() == PlayerState::Ended,
                              5000);
     engine.setSourceFile(mediaPath("clip_mpeg1.mpg"));
@@ -298,7 +303,11 @@ void TestVlcPlayerEngine::balanceChoosesTheChannel() {
         const double other = wanted == 440.0 ? 1000.0 : 440.0;
         const double pWanted = tonePower(sound, channel, wanted), pOther = tonePower(sound, channel, other);
         QVERIFY2(pWanted > 100 * pOther, qPrintable(QStringLiteral("channel %1: %2 Hz %3, %4 Hz %5")
-                                                        .arg(channel).arg(wanted).arg(pWanted).arg(other).arg(pOther)));
+                                                        .arg(channel)
+                                                        .arg(wanted)
+                                                        .arg(pWanted)
+                                                        .arg(other)
+                                                        .arg(pOther)));
     }
 }
 
@@ -309,7 +318,8 @@ void TestVlcPlayerEngine::volumeFollowsTheDecibelCurve() {
         double amplitude; // relative to volume 0
     };
     // -600 hundredths of a dB = half the amplitude, -2000 = a tenth; -10000 and mute are silent.
-    const Level levels[] = {{0, false, 1.0}, {-600, false, 0.501}, {-2000, false, 0.1}, {-10000, false, 0}, {0, true, 0}};
+    const Level levels[] = {
+        {0, false, 1.0}, {-600, false, 0.501}, {-2000, false, 0.1}, {-10000, false, 0}, {0, true, 0}};
     double loudest = 0;
     for (const Level& level : levels) {
         VlcPlayerEngine engine;
@@ -324,7 +334,10 @@ void TestVlcPlayerEngine::volumeFollowsTheDecibelCurve() {
         }
         const double ratio = level_rms / loudest;
         QVERIFY2(std::abs(ratio - level.amplitude) < 0.05 + 0.1 * level.amplitude,
-                 qPrintable(QStringLiteral("volume %1 mute %2: amplitude ratio %3").arg(level.volume).arg(level.mute).arg(ratio)));
+                 qPrintable(QStringLiteral("volume %1 mute %2: amplitude ratio %3")
+                                .arg(level.volume)
+                                .arg(level.mute)
+                                .arg(ratio)));
     }
 }
 
