@@ -105,7 +105,15 @@ DvdFullScreenBar::DvdFullScreenBar(DvdCommands& commands, const QRect& screen, Q
 
     hideTimer_.setObjectName(QStringLiteral("tmrHide"));
     hideTimer_.setInterval(kHideIntervalMs);
-    connect(&hideTimer_, &QTimer::timeout, this, [this] { hideTickAt(QCursor::pos()); });
+    connect(&hideTimer_, &QTimer::timeout, this, [this] {
+        // A hidden bar (windowed modes) has nothing to slide away: polling the pointer every millisecond
+        // there only costs CPU. Opening the bar starts the timer again.
+        if (isHidden()) {
+            hideTimer_.stop();
+            return;
+        }
+        hideTickAt(QCursor::pos());
+    });
 
     // 2.-4. Parked at the top edge; the hide timer runs from here on.
     slide_.create(screen);

@@ -94,6 +94,18 @@ private slots:
         QVERIFY(!f.host.isShowing());
     }
 
+    // In the windowed modes the bar exists hidden; its hide timer must not keep polling the pointer there
+    // (with the pointer in the top rows it would otherwise run every millisecond for the whole film).
+    void aHiddenBarStopsItsHideTimer() {
+        Bar f;
+        f.startPlaying("00:00:01");
+        DvdFullScreenBar* bar = f.bar();
+        QVERIFY(bar && bar->isHidden());
+        QVERIFY(bar->hideTimer().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->hideTimer().isActive(), 200);
+        QCOMPARE(bar->geometry().top(), -42);
+    }
+
     void fullScreenShowsTheBarParkedAndTouchingTheBandOpensIt() {
         Bar f;
         f.commands().fullScreen(DvdSource::Skin);
