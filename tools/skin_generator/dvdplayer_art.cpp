@@ -48,10 +48,7 @@ QColor dvdInk() {
 
 void drawLegend(QPainter& p, const QRectF& r, const QString& text,
                 int flags = Qt::AlignLeft | Qt::AlignVCenter) {
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(8);
-    f.setBold(true);
-    drawText(p, r, text, f, QColor(40, 56, 100), flags);
+    drawText(p, r, text, legendFont(8), QColor(40, 56, 100), flags);
 }
 
 QRectF volumeBarShape(int i) {
@@ -129,16 +126,10 @@ QImage dvdBody() {
     p.setBrush(Qt::NoBrush);
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline.translated(0.5, 0.5));
-    {
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        f.setItalic(true);
-        drawEngraved(p, QRectF(12, 1, 120, 17), QStringLiteral("Velto DVD"), f, QColor(235, 238, 245),
-                     Qt::AlignLeft | Qt::AlignVCenter);
-        drawText(p, QRectF(96, 1, 160, 17), QStringLiteral("数码影碟播放器"), cjkFont(10), QColor(30, 34, 42),
+    drawEngraved(p, QRectF(12, 1, 120, 17), QStringLiteral("Velto DVD"), brandFont(12), QColor(235, 238, 245),
                  Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    drawText(p, QRectF(96, 1, 160, 17), QStringLiteral("数码影碟播放器"), cjkFont(10), QColor(30, 34, 42),
+             Qt::AlignLeft | Qt::AlignVCenter);
     // Marks tab.
     {
         QPainterPath tab;
@@ -147,15 +138,10 @@ QImage dvdBody() {
     }
     // Display bezel and screen.
     {
-        QPainterPath bezel;
-        bezel.addRoundedRect(QRectF(9.5, 20.5, 408, 316), 6, 6);
         QLinearGradient bg(0, 20, 0, 336);
         bg.setColorAt(0, QColor(70, 74, 84));
         bg.setColorAt(1, QColor(24, 26, 30));
-        p.fillPath(bezel, bg);
-        p.setPen(QPen(QColor(0, 0, 0), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(bezel);
+        drawRoundedPanel(p, QRectF(9.5, 20.5, 408, 316), 6, bg, QPen(QColor(0, 0, 0), 1));
         const QRect screen = px(kDvdDisplay);
         p.fillRect(screen, Qt::black);
         QRadialGradient glow(QPointF(screen.center()), screen.width() / 1.6);
@@ -220,9 +206,7 @@ void drawDvdKey(QPainter& p, int i, bool pressed) {
     } else if (i <= 7) {
         static const char* words[3] = {"MENU", "CHAPTER", "TITLE"};
         drawKeyPlate(p, r, pressed, KeyStyle::Chrome);
-        QFont f = latinFont(8, true);
-        f.setStretch(QFont::SemiCondensed);
-        drawText(p, QRectF(r).translated(push), QString::fromLatin1(words[i - 5]), f,
+        drawText(p, QRectF(r).translated(push), QString::fromLatin1(words[i - 5]), narrowLatinFont(8),
                  pressed ? QColor(235, 242, 255) : QColor(26, 30, 38));
     } else if (i <= 15) {
         static const Symbol transport[8] = {Symbol::Rewind,  Symbol::Previous, Symbol::Play, Symbol::Next,
@@ -231,10 +215,8 @@ void drawDvdKey(QPainter& p, int i, bool pressed) {
         drawSymbol(p, transport[i - 8], QRectF(r).adjusted(2, 0.5, -2, -0.5).translated(push), ink);
     } else if (i == 28 || i == 29) {
         drawKeyPlate(p, r, pressed, KeyStyle::Flat);
-        QFont f = latinFont(8, true);
-        f.setStretch(QFont::SemiCondensed);
         drawText(p, QRectF(r).translated(push),
-                 i == 28 ? QStringLiteral("FULL SCREEN") : QStringLiteral("FREE"), f, ink);
+                 i == 28 ? QStringLiteral("FULL SCREEN") : QStringLiteral("FREE"), narrowLatinFont(8), ink);
     } else {
         static const Symbol icons[17] = {Symbol::Restart,       Symbol::Page,       Symbol::FilmCamera,
                                          Symbol::Speaker,       Symbol::Caption,    Symbol::PhotoCamera,
@@ -290,14 +272,26 @@ void drawStripKey(QPainter& p, const StripKey& key, int stripHeight) {
     drawText(p, QRectF(r.left(), 0, r.width(), 25), tip, cjkFont(tip.size() > 2 ? 11 : 13, true), ink);
 }
 
-void fillStripBackground(QPainter& p, const QRect& r) {
-    QLinearGradient g(0, 0, 0, r.height());
-    g.setColorAt(0, QColor(34, 36, 42));
-    g.setColorAt(0.5, QColor(8, 9, 11));
-    g.setColorAt(1, QColor(0, 0, 0));
-    p.fillRect(r, g);
-    p.setPen(QPen(QColor(255, 255, 255, 50), 1));
-    p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
+// A button strip of `size`: the strip background and every key's symbol or words at its place.
+template <std::size_t N> QImage keyStrip(QSize size, const std::array<StripKey, N>& keys) {
+    QImage strip = newImage(size.width(), size.height(), Qt::black);
+    QPainter p(&strip);
+    setupPainter(p);
+    fillStripBackground(p, strip.rect());
+    for (const StripKey& k : keys)
+        drawStripKey(p, k, size.height());
+    p.end();
+    return strip;
+}
+
+// Words centred on a plain background, shown as a picture where the window puts them.
+QImage wordsPicture(QSize size, QColor background, const QString& words, const QFont& font, QColor ink) {
+    QImage img = newImage(size.width(), size.height(), background);
+    QPainter p(&img);
+    setupPainter(p);
+    drawText(p, QRectF(QPointF(0, 0), QSizeF(size)), words, font, ink);
+    p.end();
+    return img;
 }
 
 } // namespace
@@ -307,28 +301,14 @@ DvdplayerPictures makeDvdplayer(Output& out) {
     const QString dir = QStringLiteral("dvdplayer/");
 
     // 1. Main skin.
-    const QImage body = dvdBody();
-    QImage normal = body;
-    QImage pressed = body;
-    QList<QRect> keys;
-    for (int i = 0; i < kDvdMainEntryCount; ++i) {
-        keys << dvdKey(i);
-        QPainter a(&normal);
-        setupPainter(a);
-        drawDvdKey(a, i, false);
-        QPainter b(&pressed);
-        setupPainter(b);
-        drawDvdKey(b, i, true);
-    }
-    checkPressedInsideKeys(out, QStringLiteral("dvd main window"), normal, pressed, keys);
-    out.save(normal, dir + QStringLiteral("main_normal.png"));
-    out.save(pressed, dir + QStringLiteral("main_pressed.png"));
+    const KeyedSkin skin = makeKeyedSkin(out, QStringLiteral("dvd main window"), dir + QStringLiteral("main"),
+                                         dvdBody(), kDvdMainEntryCount, dvdKey, drawDvdKey);
     const QImage shape = pixelShape(dvdOutline(), QSize(426, 431));
     out.save(shape, dir + QStringLiteral("main_shape.png"));
     const QRect knob = px(kDvdVolumeKnob);
-    out.save(normal.copy(knob), dir + QStringLiteral("volume_knob.png"));
-    pics.mainNormal = normal;
-    pics.mainPressed = pressed;
+    out.save(skin.normal.copy(knob), dir + QStringLiteral("volume_knob.png"));
+    pics.mainNormal = skin.normal;
+    pics.mainPressed = skin.pressed;
     pics.mainShape = shape;
 
     // 2. Information-panel pictures, each over the display background of its place.
@@ -353,7 +333,7 @@ DvdplayerPictures makeDvdplayer(Output& out) {
     }
     for (int k = 0; k < 2; ++k) {
         const QRect r = px(k == 0 ? kDvdPlayMark : kDvdPauseMark);
-        QImage mark = normal.copy(r);
+        QImage mark = skin.normal.copy(r);
         QPainter p(&mark);
         setupPainter(p);
         drawSymbol(p, k == 0 ? Symbol::Play : Symbol::Pause, QRectF(1, 0, r.width() - 2, r.height()),
@@ -362,48 +342,21 @@ DvdplayerPictures makeDvdplayer(Output& out) {
         out.save(mark, dir + (k == 0 ? QStringLiteral("play_mark.png") : QStringLiteral("pause_mark.png")));
         (k == 0 ? pics.playMark : pics.pauseMark) = mark;
     }
-    {
-        const QRect r = px(kDvdSkinReturn);
-        QImage ret = newImage(r.width(), r.height(), QColor(14, 26, 78));
-        QPainter p(&ret);
-        setupPainter(p);
-        QFont f = latinFont(8, true);
-        f.setStretch(QFont::SemiCondensed);
-        drawText(p, QRectF(0, 0, r.width(), r.height()), QStringLiteral("RETURN"), f, QColor(255, 210, 90));
-        p.end();
-        out.save(ret, dir + QStringLiteral("return_skin.png"));
-        pics.skinReturn = ret;
-    }
-    {
-        const QRect r = px(kDvdStripReturn);
-        QImage ret = newImage(r.width(), r.height(), Qt::black);
-        QPainter p(&ret);
-        setupPainter(p);
-        drawText(p, QRectF(0, 0, r.width(), r.height()), QStringLiteral("返回"), cjkFont(12, true),
-                 QColor(255, 180, 60));
-        p.end();
-        out.save(ret, dir + QStringLiteral("return_strip.png"));
-    }
-    {
-        const QRect r = px(kDvdStripFullScreenWords);
-        QImage words = newImage(r.width(), r.height(), Qt::black);
-        QPainter p(&words);
-        setupPainter(p);
-        drawText(p, QRectF(0, 0, r.width(), r.height()), QStringLiteral("全屏显示"), cjkFont(11, true),
-                 QColor(214, 220, 232));
-        p.end();
-        out.save(words, dir + QStringLiteral("fullscreen_words.png"));
-    }
+    pics.skinReturn = wordsPicture(px(kDvdSkinReturn).size(), QColor(14, 26, 78), QStringLiteral("RETURN"),
+                                   narrowLatinFont(8), QColor(255, 210, 90));
+    out.save(pics.skinReturn, dir + QStringLiteral("return_skin.png"));
+    out.save(wordsPicture(px(kDvdStripReturn).size(), Qt::black, QStringLiteral("返回"), cjkFont(12, true),
+                          QColor(255, 180, 60)),
+             dir + QStringLiteral("return_strip.png"));
+    out.save(wordsPicture(px(kDvdStripFullScreenWords).size(), Qt::black, QStringLiteral("全屏显示"),
+                          cjkFont(11, true), QColor(214, 220, 232)),
+             dir + QStringLiteral("fullscreen_words.png"));
 
     // 3. Button strips and the full-screen bar (same keys, same places as the main strip).
     {
-        const QRect r(0, 0, 805, 28);
-        QImage strip = newImage(r.width(), r.height(), Qt::black);
+        QImage strip = keyStrip(QSize(805, 28), kDvdMainStripKeys);
         QPainter p(&strip);
         setupPainter(p);
-        fillStripBackground(p, r);
-        for (const StripKey& k : kDvdMainStripKeys)
-            drawStripKey(p, k, r.height());
         drawSymbol(p, Symbol::Move, QRectF(px(kDvdStripMoveHandle)).adjusted(2, 1, -2, -1),
                    QColor(150, 170, 210));
         p.end();
@@ -411,16 +364,10 @@ DvdplayerPictures makeDvdplayer(Output& out) {
         pics.mainStrip = strip;
     }
     {
-        const QRect r(0, 0, 516, 27);
-        QImage strip = newImage(r.width(), r.height(), Qt::black);
+        QImage strip = keyStrip(QSize(516, 27), kDvdSettingsStripKeys);
         QPainter p(&strip);
         setupPainter(p);
-        fillStripBackground(p, r);
-        for (const StripKey& k : kDvdSettingsStripKeys)
-            drawStripKey(p, k, r.height());
-        p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-        for (int x : {213, 408, 476})
-            p.drawLine(QPointF(x + 0.5, 5), QPointF(x + 0.5, 22));
+        drawStripSeparators(p, {213, 408, 476});
         p.end();
         out.save(strip, dir + QStringLiteral("settings_strip.png"));
         pics.settingsStrip = strip;
@@ -440,18 +387,10 @@ DvdplayerPictures makeDvdplayer(Output& out) {
             drawStripKey(p, k, 28);
         p.fillRect(px(kDvdFullScreenBarVolumeHolder), Qt::black);
         const QPoint time = px(kDvdFullScreenBarTimeLabel);
-        QPainterPath lcd;
-        lcd.addRoundedRect(QRectF(time.x() - 6.5, 4.5, 66, 19), 3, 3);
-        p.fillPath(lcd, QColor(10, 18, 40));
-        p.setPen(QPen(QColor(90, 120, 200, 140), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(lcd);
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPixelSize(11);
-        f.setItalic(true);
-        f.setBold(true);
-        drawText(p, QRectF(time.x() + 70, 4, 140, 20), QStringLiteral("Velto DVD"), f, QColor(110, 120, 140),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+        drawRoundedPanel(p, QRectF(time.x() - 6.5, 4.5, 66, 19), 3, QColor(10, 18, 40),
+                         QPen(QColor(90, 120, 200, 140), 1));
+        drawText(p, QRectF(time.x() + 70, 4, 140, 20), QStringLiteral("Velto DVD"), brandFont(11),
+                 QColor(110, 120, 140), Qt::AlignLeft | Qt::AlignVCenter);
         p.setPen(QPen(QColor(255, 255, 255, 30), 1));
         p.drawLine(QPointF(0, 29.5), QPointF(1024, 29.5));
         QLinearGradient band(0, 40, 0, 44);
@@ -475,30 +414,12 @@ DvdplayerPictures makeDvdplayer(Output& out) {
         }
         p.end();
         out.save(grip, dir + QStringLiteral("size_grip.png"));
-        QImage drag = newImage(32, 32);
-        QPainter q(&drag);
-        setupPainter(q);
-        q.setPen(QPen(QColor(0, 0, 0), 1));
-        q.setBrush(QColor(40, 200, 110, 220));
-        q.drawRoundedRect(QRectF(1.5, 5.5, 29, 21), 5, 5);
-        drawSymbol(q, Symbol::Speaker, QRectF(4, 7, 24, 18), QColor(0, 30, 10));
-        q.end();
-        out.save(drag, dir + QStringLiteral("volume_drag.png"));
+        out.save(volumeDragPicture(QColor(0, 0, 0), QColor(40, 200, 110, 220), QColor(0, 30, 10)),
+                 dir + QStringLiteral("volume_drag.png"));
     }
 
     // 4. Notices.
-    struct NoticeSpec {
-        const char* file;
-        const char* text;
-    };
-    const NoticeSpec notices[8] = {{"play", "播放"},     {"rewind", "快退"},  {"previous", "上一章节"},
-                                   {"next", "下一章节"}, {"forward", "快进"}, {"pause", "暂停"},
-                                   {"stop", "停止"},     {"eject", "推出"}};
-    for (const NoticeSpec& n : notices) {
-        const QString text = QString::fromUtf8(n.text);
-        makeNotice(out, dir + QStringLiteral("notices"), QString::fromLatin1(n.file), text,
-                   text.size() > 2 ? QSize(142, 34) : QSize(83, 46));
-    }
+    makeTransportNotices(out, dir);
     return pics;
 }
 

@@ -52,6 +52,27 @@ QFont latinFont(double pixelSize, bool bold) {
     return f;
 }
 
+QFont narrowLatinFont(double pixelSize) {
+    QFont f = latinFont(pixelSize, true);
+    f.setStretch(QFont::SemiCondensed);
+    return f;
+}
+
+QFont brandFont(double pixelSize, bool bold) {
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    f.setBold(bold);
+    f.setItalic(true);
+    return f;
+}
+
+QFont legendFont(double pixelSize) {
+    QFont f(QStringLiteral("DejaVu Sans Condensed"));
+    f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    f.setBold(true);
+    return f;
+}
+
 void fillBrushedMetal(QPainter& p, const QPainterPath& area, QColor top, QColor bottom, int seed) {
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
@@ -108,6 +129,31 @@ void fillLcd(QPainter& p, const QRectF& r, double radius) {
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(r.left() + radius, r.bottom() + 0.5), QPointF(r.right() - radius, r.bottom() + 0.5));
     p.restore();
+}
+
+void drawRoundedPanel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, const QPen& rim) {
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    p.fillPath(path, fill);
+    p.setPen(rim);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void fillStripBackground(QPainter& p, const QRect& r) {
+    QLinearGradient g(0, 0, 0, r.height());
+    g.setColorAt(0, QColor(34, 36, 42));
+    g.setColorAt(0.5, QColor(8, 9, 11));
+    g.setColorAt(1, QColor(0, 0, 0));
+    p.fillRect(r, g);
+    p.setPen(QPen(QColor(255, 255, 255, 50), 1));
+    p.drawLine(QPointF(0, 0.5), QPointF(r.width(), 0.5));
+}
+
+void drawStripSeparators(QPainter& p, std::initializer_list<int> xs) {
+    p.setPen(QPen(QColor(255, 255, 255, 30), 1));
+    for (int x : xs)
+        p.drawLine(QPointF(x + 0.5, 5), QPointF(x + 0.5, 22));
 }
 
 void drawKeyPlate(QPainter& p, const QRect& r, bool pressed, KeyStyle style) {
@@ -599,6 +645,37 @@ void checkDiffInside(Output& out, const QString& name, const QImage& base, const
             }
 }
 
+KeyedSkin makeKeyedSkin(Output& out, const QString& name, const QString& stem, const QImage& body,
+                        int keyCount, const std::function<QRect(int)>& keyRect,
+                        const std::function<void(QPainter&, int, bool)>& drawKey) {
+    KeyedSkin skin{body, body};
+    QList<QRect> keys;
+    for (int i = 0; i < keyCount; ++i) {
+        keys << keyRect(i);
+        for (bool pressed : {false, true}) {
+            QPainter p(pressed ? &skin.pressed : &skin.normal);
+            setupPainter(p);
+            drawKey(p, i, pressed);
+        }
+    }
+    checkPressedInsideKeys(out, name, skin.normal, skin.pressed, keys);
+    out.save(skin.normal, stem + QStringLiteral("_normal.png"));
+    out.save(skin.pressed, stem + QStringLiteral("_pressed.png"));
+    return skin;
+}
+
+QImage volumeDragPicture(QColor rim, QColor plate, QColor speaker) {
+    QImage drag = newImage(32, 32);
+    QPainter p(&drag);
+    setupPainter(p);
+    p.setPen(QPen(rim, 1));
+    p.setBrush(plate);
+    p.drawRoundedRect(QRectF(1.5, 5.5, 29, 21), 5, 5);
+    drawSymbol(p, Symbol::Speaker, QRectF(4, 7, 24, 18), speaker);
+    p.end();
+    return drag;
+}
+
 void makeNotice(Output& out, const QString& dir, const QString& baseName, const QString& text, QSize size) {
     // 1. The glyphs, white on transparent, as large as the picture allows with a 2-pixel margin.
     const bool wide = text.size() > 2;
@@ -641,6 +718,21 @@ void makeNotice(Output& out, const QString& dir, const QString& baseName, const 
     out.save(shown.convertToFormat(QImage::Format_RGB32),
              dir + QLatin1Char('/') + baseName + QStringLiteral(".png"));
     out.save(mask, dir + QLatin1Char('/') + baseName + QStringLiteral("_mask.png"));
+}
+
+void makeTransportNotices(Output& out, const QString& dir) {
+    struct NoticeArt {
+        const char* file;
+        const char* text;
+    };
+    const NoticeArt notices[8] = {{"play", "播放"},     {"rewind", "快退"},  {"previous", "上一章节"},
+                                  {"next", "下一章节"}, {"forward", "快进"}, {"pause", "暂停"},
+                                  {"stop", "停止"},     {"eject", "推出"}};
+    for (const NoticeArt& n : notices) {
+        const QString text = QString::fromUtf8(n.text);
+        makeNotice(out, dir + QStringLiteral("notices"), QString::fromLatin1(n.file), text,
+                   text.size() > 2 ? QSize(142, 34) : QSize(83, 46));
+    }
 }
 
 } // namespace velto::skingen

@@ -1,5 +1,6 @@
 // Drawing kit of the skin generator: unit conversion, table rectangles, surfaces, key plates,
-// transport symbols, text and the checks every written picture goes through.
+// transport symbols, text, the checks every written picture goes through, and the pieces both programs'
+// pictures are made of alike (keyed skins, button strips, volume drag picture, notices).
 #pragma once
 
 #include "skins/tables/skin_layout.h"
@@ -14,6 +15,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 
 namespace velto::skingen {
 
@@ -41,12 +44,24 @@ void setupPainter(QPainter& p);
 
 QFont cjkFont(double pixelSize, bool bold = false);
 QFont latinFont(double pixelSize, bool bold = false);
+// Bold latin squeezed a little, for words on keys and marks too narrow for the plain face.
+QFont narrowLatinFont(double pixelSize);
+// The brand name's face: serif italic.
+QFont brandFont(double pixelSize, bool bold = true);
+// Bold condensed capitals of the legends printed on a display.
+QFont legendFont(double pixelSize);
 
 // Surfaces.
 void fillBrushedMetal(QPainter& p, const QPainterPath& area, QColor top, QColor bottom, int seed);
 void fillLcd(QPainter& p, const QRectF& r, double radius);
 QColor lcdInk();
 QColor lcdGhost();
+// A rounded plate filled with `fill` and outlined with `rim`; the painter keeps the rim pen and no brush.
+void drawRoundedPanel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, const QPen& rim);
+// A button strip's background: dark glass falling to black under a thin light top edge.
+void fillStripBackground(QPainter& p, const QRect& r);
+// Faint vertical lines between the key groups of a button strip, at the given x places.
+void drawStripSeparators(QPainter& p, std::initializer_list<int> xs);
 
 enum class KeyStyle { Transport, Chrome, Small, Lcd, Flat };
 // A key plate filling `r` (which must be the key's pixel rectangle); pressed = sunk and darker.
@@ -119,7 +134,24 @@ void checkPressedInsideKeys(Output& out, const QString& name, const QImage& norm
 void checkDiffInside(Output& out, const QString& name, const QImage& base, const QImage& drawn,
                      const QRect& allowed);
 
+// A window skin drawn over one body with every key raised (normal) and sunk (pressed): `drawKey(p, i,
+// pressed)` paints key i inside `keyRect(i)`. The presses are checked to stay inside their keys, and the two
+// pictures are written as <stem>_normal.png and <stem>_pressed.png.
+struct KeyedSkin {
+    QImage normal;
+    QImage pressed;
+};
+KeyedSkin makeKeyedSkin(Output& out, const QString& name, const QString& stem, const QImage& body,
+                        int keyCount, const std::function<QRect(int)>& keyRect,
+                        const std::function<void(QPainter&, int, bool)>& drawKey);
+
+// The 32x32 picture dragged off a volume area: a loudspeaker on a rounded plate.
+QImage volumeDragPicture(QColor rim, QColor plate, QColor speaker);
+
 // The green notice and its white-on-black mask at the given size; the glyphs never touch (0,0).
 void makeNotice(Output& out, const QString& dir, const QString& baseName, const QString& text, QSize size);
+// The eight transport notices (play ... eject) under <dir>notices/, named as both programs' notice tables
+// read them; the four-character ones are 142x34, the others 83x46.
+void makeTransportNotices(Output& out, const QString& dir);
 
 } // namespace velto::skingen

@@ -55,10 +55,7 @@ void drawSpeakerGrille(QPainter& p, const QRectF& area) {
 }
 
 void drawLcdLegend(QPainter& p, const QPointF& at, const QString& text) {
-    QFont f(QStringLiteral("DejaVu Sans Condensed"));
-    f.setPixelSize(7);
-    f.setBold(true);
-    drawText(p, QRectF(at.x(), at.y(), 60, 8), text, f, QColor(18, 34, 90, 210),
+    drawText(p, QRectF(at.x(), at.y(), 60, 8), text, legendFont(7), QColor(18, 34, 90, 210),
              Qt::AlignLeft | Qt::AlignTop);
 }
 
@@ -188,8 +185,7 @@ void drawIndicator(QPainter& p, const QRectF& r, Symbol s, const QString& text) 
     p.setBrush(QColor(14, 26, 78));
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     const QColor on(170, 200, 255);
-    QFont f = latinFont(7, true);
-    f.setStretch(QFont::SemiCondensed);
+    const QFont f = narrowLatinFont(7);
     if (s == Symbol::Cross) { // no symbol: text only
         drawText(p, r, text, f, on);
     } else {
@@ -287,21 +283,11 @@ QImage controlBody() {
     bay(QRectF(404.5, 11.5, 56, 44));
     bay(QRectF(472.5, 15.5, 77, 48));
     bay(QRectF(516.5, -2, 52, 10));
-    {
-        QFont f = latinFont(6.5, true);
-        f.setStretch(QFont::SemiCondensed);
-        drawEngraved(p, QRectF(474, 17, 73, 9), QStringLiteral("选曲  DIRECT"), f, QColor(190, 198, 210),
-                     Qt::AlignCenter);
-    }
+    drawEngraved(p, QRectF(474, 17, 73, 9), QStringLiteral("选曲  DIRECT"), narrowLatinFont(6.5),
+                 QColor(190, 198, 210), Qt::AlignCenter);
     // Brand.
-    {
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        f.setItalic(true);
-        drawEngraved(p, QRectF(440, 63, 108, 14), QStringLiteral("Velto Quorin"), f, QColor(214, 220, 232),
-                     Qt::AlignRight | Qt::AlignVCenter);
-    }
+    drawEngraved(p, QRectF(440, 63, 108, 14), QStringLiteral("Velto Quorin"), brandFont(12),
+                 QColor(214, 220, 232), Qt::AlignRight | Qt::AlignVCenter);
     // Transport tray.
     {
         QPainterPath tray;
@@ -371,11 +357,7 @@ void drawControlKey(QPainter& p, int i, bool pressed) {
         p.setPen(QPen(QColor(0, 0, 0), 1));
         p.setBrush(g);
         p.drawEllipse(c);
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPixelSize(12);
-        f.setBold(true);
-        f.setItalic(true);
-        drawText(p, c.translated(push), QStringLiteral("V"), f, QColor(240, 244, 255));
+        drawText(p, c.translated(push), QStringLiteral("V"), brandFont(12), QColor(240, 244, 255));
     }
     p.restore();
 }
@@ -412,32 +394,16 @@ SkinplayerPictures makeSkinplayer(Output& out) {
 
     // 1. Control window: one body, keys drawn raised for the normal skin and sunk for the pressed one.
     const QImage body = controlBody();
-    QImage normal = body;
-    QImage pressed = body;
-    QList<QRect> keys;
-    for (int i = 0; i < kControlWindowEntryCount; ++i) {
-        keys << controlKey(i);
-        {
-            QPainter p(&normal);
-            setupPainter(p);
-            drawControlKey(p, i, false);
-        }
-        {
-            QPainter p(&pressed);
-            setupPainter(p);
-            drawControlKey(p, i, true);
-        }
-    }
-    checkPressedInsideKeys(out, QStringLiteral("control window"), normal, pressed, keys);
-    out.save(normal, dir + QStringLiteral("control_normal.png"));
-    out.save(pressed, dir + QStringLiteral("control_pressed.png"));
+    const KeyedSkin skin =
+        makeKeyedSkin(out, QStringLiteral("control window"), dir + QStringLiteral("control"), body,
+                      kControlWindowEntryCount, controlKey, drawControlKey);
     const QImage shape = shapeFromOutline(controlOutline(), QSize(573, 96));
     if (shape.pixelIndex(0, 0) != 0)
         out.problem(QStringLiteral("control shape: top-left pixel is not black"));
     out.save(shape, dir + QStringLiteral("control_shape.bmp"));
-    out.save(normal.copy(px(kControlVolumeArea)), dir + QStringLiteral("volume_area.png"));
-    pics.controlNormal = normal;
-    pics.controlPressed = pressed;
+    out.save(skin.normal.copy(px(kControlVolumeArea)), dir + QStringLiteral("volume_area.png"));
+    pics.controlNormal = skin.normal;
+    pics.controlPressed = skin.pressed;
     pics.controlShape = shape;
 
     // 2. Display parts, each drawn over the display background of its own place.
@@ -491,15 +457,8 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         drawHandCursor(p);
         p.end();
         out.save(cursor, dir + QStringLiteral("hand_cursor.png"));
-        QImage drag = newImage(32, 32);
-        QPainter q(&drag);
-        setupPainter(q);
-        q.setPen(QPen(QColor(10, 20, 60), 1));
-        q.setBrush(QColor(120, 150, 235, 220));
-        q.drawRoundedRect(QRectF(1.5, 5.5, 29, 21), 5, 5);
-        drawSymbol(q, Symbol::Speaker, QRectF(4, 7, 24, 18), QColor(10, 20, 60));
-        q.end();
-        out.save(drag, dir + QStringLiteral("volume_drag.png"));
+        out.save(volumeDragPicture(QColor(10, 20, 60), QColor(120, 150, 235, 220), QColor(10, 20, 60)),
+                 dir + QStringLiteral("volume_drag.png"));
     }
     struct Indicator {
         const skins::TwipsRect* place;
@@ -515,7 +474,7 @@ SkinplayerPictures makeSkinplayer(Output& out) {
     };
     for (const Indicator& ind : indicators) {
         const QRect r = px(*ind.place);
-        QImage img = normal.copy(r);
+        QImage img = skin.normal.copy(r);
         QPainter p(&img);
         setupPainter(p);
         drawIndicator(p, QRectF(0, 0, r.width(), r.height()), ind.symbol, QString::fromLatin1(ind.text));
@@ -528,15 +487,11 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         QImage panel = newImage(r.width(), r.height());
         QPainter p(&panel);
         setupPainter(p);
-        QPainterPath shapePath;
-        shapePath.addRoundedRect(QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), 4, 4);
         QLinearGradient g(0, 0, 0, r.height());
         g.setColorAt(0, QColor(36, 44, 62));
         g.setColorAt(1, QColor(10, 12, 18));
-        p.fillPath(shapePath, g);
-        p.setPen(QPen(QColor(120, 150, 230, 160), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shapePath);
+        drawRoundedPanel(p, QRectF(0.5, 0.5, r.width() - 1, r.height() - 1), 4, g,
+                         QPen(QColor(120, 150, 230, 160), 1));
         const QRect loopKey = px(kExtensionLoopKey);
         const QRect markKey = px(kExtensionBookmarkKey);
         drawKeyPlate(p, loopKey, false, KeyStyle::Chrome);
@@ -590,10 +545,7 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         for (int k = 40; k < 88; k += 6)
             p.drawEllipse(c, k, k);
         // Name and lines.
-        QFont name(QStringLiteral("DejaVu Serif"));
-        name.setPixelSize(40);
-        name.setBold(true);
-        name.setItalic(true);
+        const QFont name = brandFont(40);
         QLinearGradient chrome(0, 52, 0, 96);
         chrome.setColorAt(0, QColor(255, 255, 255));
         chrome.setColorAt(0.5, QColor(170, 190, 230));
@@ -627,13 +579,7 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         QImage strip = newImage(stripRect.width(), stripRect.height(), Qt::black);
         QPainter p(&strip);
         setupPainter(p);
-        QLinearGradient g(0, 0, 0, strip.height());
-        g.setColorAt(0, QColor(34, 36, 42));
-        g.setColorAt(0.5, QColor(8, 9, 11));
-        g.setColorAt(1, QColor(0, 0, 0));
-        p.fillRect(strip.rect(), g);
-        p.setPen(QPen(QColor(255, 255, 255, 50), 1));
-        p.drawLine(QPointF(0, 0.5), QPointF(strip.width(), 0.5));
+        fillStripBackground(p, strip.rect());
         p.setPen(QPen(QColor(80, 110, 200, 120), 1));
         p.drawLine(QPointF(0, strip.height() - 0.5), QPointF(strip.width(), strip.height() - 0.5));
         static const Symbol symbols[16] = {
@@ -652,15 +598,9 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         const QRect handle = px(kVideoStripMoveHandle);
         drawSymbol(p, Symbol::Move, QRectF(handle).adjusted(2, 1, -2, -1), QColor(150, 170, 210));
         // Separators between key groups.
-        p.setPen(QPen(QColor(255, 255, 255, 30), 1));
-        for (int x : {88, 341, 412, 478})
-            p.drawLine(QPointF(x + 0.5, 5), QPointF(x + 0.5, 22));
-        QFont f(QStringLiteral("DejaVu Serif"));
-        f.setPixelSize(11);
-        f.setItalic(true);
-        f.setBold(true);
-        drawText(p, QRectF(590, 0, 140, 25), QStringLiteral("Velto Quorin"), f, QColor(110, 120, 140),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+        drawStripSeparators(p, {88, 341, 412, 478});
+        drawText(p, QRectF(590, 0, 140, 25), QStringLiteral("Velto Quorin"), brandFont(11),
+                 QColor(110, 120, 140), Qt::AlignLeft | Qt::AlignVCenter);
         p.end();
         out.save(strip, dir + QStringLiteral("video_strip.png"));
         pics.videoStrip = strip;
@@ -683,11 +623,8 @@ SkinplayerPictures makeSkinplayer(Output& out) {
             drawSymbol(p, Symbol::Settings, QRectF(10, 9, 22, 22), QColor(150, 180, 255));
             drawEngraved(p, QRectF(38, 6, 150, 28), QStringLiteral("设置窗口"), cjkFont(16, true),
                          QColor(230, 236, 248), Qt::AlignLeft | Qt::AlignVCenter);
-            QFont f(QStringLiteral("DejaVu Serif"));
-            f.setPixelSize(10);
-            f.setItalic(true);
-            drawText(p, QRectF(130, 12, 120, 18), QStringLiteral("Velto Quorin"), f, QColor(140, 150, 175),
-                     Qt::AlignLeft | Qt::AlignVCenter);
+            drawText(p, QRectF(130, 12, 120, 18), QStringLiteral("Velto Quorin"), brandFont(10, false),
+                     QColor(140, 150, 175), Qt::AlignLeft | Qt::AlignVCenter);
         };
         QImage panel = newImage(panelRect.width(), panelRect.height(), Qt::black);
         QPainter p(&panel);
@@ -706,15 +643,10 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         const QPoint tab1 = px(kSettingsTabSettings);
         const QPoint tab2 = px(kSettingsTabAdvert);
         for (const QRectF& t : {QRectF(tab1.x() - 5, 51, 38, 22), QRectF(tab2.x() - 5, 51, 60, 22)}) {
-            QPainterPath tp;
-            tp.addRoundedRect(t, 4, 4);
             QLinearGradient tg(t.topLeft(), t.bottomLeft());
             tg.setColorAt(0, QColor(250, 251, 253));
             tg.setColorAt(1, QColor(206, 212, 222));
-            p.fillPath(tp, tg);
-            p.setPen(QPen(QColor(110, 116, 128), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(tp);
+            drawRoundedPanel(p, t, 4, tg, QPen(QColor(110, 116, 128), 1));
         }
         // Page well.
         const QRect page = px(kSettingsPage);
@@ -725,12 +657,7 @@ SkinplayerPictures makeSkinplayer(Output& out) {
         const QPoint seg = px(kSettingsSegmentStart);
         {
             const QRectF grp(seg.x() - 44, seg.y() - 9, 180, 30);
-            QPainterPath gp;
-            gp.addRoundedRect(grp, 5, 5);
-            p.fillPath(gp, QColor(255, 255, 255, 110));
-            p.setPen(QPen(QColor(110, 116, 128), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(gp);
+            drawRoundedPanel(p, grp, 5, QColor(255, 255, 255, 110), QPen(QColor(110, 116, 128), 1));
             drawText(p, QRectF(grp.left() + 4, grp.top(), 38, grp.height()), QStringLiteral("片段"),
                      cjkFont(11, true), QColor(60, 66, 80), Qt::AlignLeft | Qt::AlignVCenter);
             p.setPen(QPen(QColor(110, 116, 128, 120), 1));
@@ -758,15 +685,10 @@ SkinplayerPictures makeSkinplayer(Output& out) {
             const QRect info = px(kSettingsInfoLine);
             const QRect times = px(kSettingsSegmentTimes);
             const QRectF box(info.left() - 8, info.top() - 6, times.right() + 10 - (info.left() - 8), 52);
-            QPainterPath bp;
-            bp.addRoundedRect(box, 5, 5);
             QLinearGradient bg(box.topLeft(), box.bottomLeft());
             bg.setColorAt(0, QColor(30, 44, 84));
             bg.setColorAt(1, QColor(8, 12, 28));
-            p.fillPath(bp, bg);
-            p.setPen(QPen(QColor(0, 0, 0), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(bp);
+            drawRoundedPanel(p, box, 5, bg, QPen(QColor(0, 0, 0), 1));
             p.setPen(QPen(QColor(255, 255, 255, 120), 1));
             p.drawLine(QPointF(box.left() + 5, box.bottom() + 0.5),
                        QPointF(box.right() - 5, box.bottom() + 0.5));
@@ -800,18 +722,7 @@ SkinplayerPictures makeSkinplayer(Output& out) {
     }
 
     // 6. Notices.
-    struct NoticeSpec {
-        const char* file;
-        const char* text;
-    };
-    const NoticeSpec notices[8] = {{"play", "播放"},     {"rewind", "快退"},  {"previous", "上一章节"},
-                                   {"next", "下一章节"}, {"forward", "快进"}, {"pause", "暂停"},
-                                   {"stop", "停止"},     {"eject", "推出"}};
-    for (const NoticeSpec& n : notices) {
-        const QString text = QString::fromUtf8(n.text);
-        makeNotice(out, dir + QStringLiteral("notices"), QString::fromLatin1(n.file), text,
-                   text.size() > 2 ? QSize(142, 34) : QSize(83, 46));
-    }
+    makeTransportNotices(out, dir);
     return pics;
 }
 
