@@ -21,6 +21,9 @@ namespace velto {
 namespace {
 
 constexpr int kScanBackIntervalMs = 250;
+constexpr int kPendingTickMs = 100;
+constexpr int kPendingRetryTicks = 10;   // ask for a title again after a second without it
+constexpr int kPendingGiveUpTicks = 80;  // and give the jump up after eight
 constexpr int kOpenWaitMs = 3000;
 constexpr double kZoomStep = 1.5;
 constexpr double kZoomMax = 8.0;
@@ -70,10 +73,13 @@ VlcDvdEngine::VlcDvdEngine(QString discPath, Options options, QObject* parent)
     connect(player_.get(), &MediaPlayer::encounteredError, this, [this] { started_ = false; });
     scanBackTimer_.setInterval(kScanBackIntervalMs);
     connect(&scanBackTimer_, &QTimer::timeout, this, &VlcDvdEngine::scanBackStep);
+    pendingTimer_.setInterval(kPendingTickMs);
+    connect(&pendingTimer_, &QTimer::timeout, this, &VlcDvdEngine::onPendingTick);
 }
 
 VlcDvdEngine::~VlcDvdEngine() {
     scanBackTimer_.stop();
+    pendingTimer_.stop();
     if (surface_) {
         player_->setVideoSurface(nullptr); // stops libvlc before its frame buffers can go
         if (!surface_->parent())
@@ -149,6 +155,7 @@ void VlcDvdEngine::pauseDisc() {
 void VlcDvdEngine::stopDisc() {
     stopScan();
     pending_.reset();
+    pendingTimer_.stop();
     resume_.reset();
     started_ = false;
     player_->stop();
@@ -187,28 +194,43 @@ void VlcDvdEngine::playChapter(int chapter) {
     if (title <= 0 || chapter < 1 || chapter > chapterCount(title))
         return;
     stopScan();
-    if (pending_) {
-        pending_->chapter = chapter;
-        pending_->timeMs = -1;
-        return;
-    }
-    player_->setChapter(chapter - 1);
+    jumpToChapter(title, chapter);
 }
 
 void VlcDvdEngine::nextChapter() {
-    applyPending();
-    if (currentTitle() <= 0 || pending_)
-        return;
-    stopScan();
-    player_->nextChapter();
+    stepChapter(+1);
 }
 
 void VlcDvdEngine::previousChapter() {
+    stepChapter(-1);
+}
+
+void VlcDvdEngine::stepChapter(int delta) {
     applyPending();
-    if (currentTitle() <= 0 || pending_)
+    const int title = pending_ ? pending_->title : currentTitle();
+    if (title <= 0)
+        return;
+    const int from = pending_ && pending_->chapter >= 1 ? pending_->chapter : std::max(0, player_->currentChapter()) + 1;
+    // Before the first chapter is the first chapter's start; past the last there is nothing.
+    const int target = std::max(1, from + delta);
+    if (target > chapterCount(title))
         return;
     stopScan();
-    player_->previousChapter();
+    jumpToChapter(title, target);
+}
+
+void VlcDvdEngine::jumpToChapter(int title, int chapter) {
+    // libvlc's next/previous chapter calls act on its own idea of the title, which for a moment after a
+    // title change can still be the menu's (where "chapter 2" is a menu call): the chapter is named
+    // explicitly, and only once libvlc's title and its chapter list agree with the disc.
+    if (!pending_ && titleSettled(title)) {
+        player_->setChapter(chapter - 1);
+        return;
+    }
+    Pending target = pending_ ? *pending_ : Pending{title, -1, -1};
+    target.chapter = chapter;
+    target.timeMs = -1;
+    setPending(target);
 }
 
 void VlcDvdEngine::scanForward(double speed) {
@@ -277,26 +299,57 @@ void VlcDvdEngine::playFromTime(const QString& elapsedText) {
 }
 
 void VlcDvdEngine::goTo(const Pending& target) {
-    if (!pending_ && currentTitle() == target.title) {
-        pending_ = target;
+    const bool switchTitle = currentTitle() != target.title;
+    setPending(target);
+    if (switchTitle)
+        player_->setTitle(toVlcTitle(target.title));
+    else
         applyPending();
-        return;
-    }
+}
+
+void VlcDvdEngine::setPending(const Pending& target) {
     pending_ = target;
-    player_->setTitle(toVlcTitle(target.title));
+    pendingTicks_ = 0;
+    pendingTimer_.start();
+}
+
+bool VlcDvdEngine::titleSettled(int title) const {
+    if (title <= 0 || currentTitle() != title)
+        return false;
+    const int chapters = chapterCount(title);
+    return chapters <= 0 || player_->chapterCount() == chapters;
 }
 
 void VlcDvdEngine::applyPending() {
-    // Called from the title events and again by every command: libvlc's title getter can be ahead of
-    // the queued event, and a command must not be refused because that event is still on its way.
-    if (!pending_ || currentTitle() != pending_->title)
+    // Called from the title events, by every command and by a short timer: libvlc's getters and its
+    // queued events disagree for a moment around a title change, so the jump waits until they settle.
+    if (!pending_ || !titleSettled(pending_->title))
         return;
     const Pending target = *pending_;
     pending_.reset();
+    pendingTimer_.stop();
     if (target.chapter >= 1)
         player_->setChapter(target.chapter - 1);
     if (target.timeMs >= 0)
         player_->setTimeMs(target.timeMs);
+}
+
+void VlcDvdEngine::onPendingTick() {
+    applyPending();
+    if (!pending_) {
+        pendingTimer_.stop();
+        return;
+    }
+    ++pendingTicks_;
+    if (pendingTicks_ >= kPendingGiveUpTicks) {
+        // The title never came (a damaged disc, a title the disc refuses to play directly).
+        pending_.reset();
+        pendingTimer_.stop();
+        return;
+    }
+    // A title request made while the disc's first-play program still ran is overruled by it; ask again.
+    if (started_ && pendingTicks_ % kPendingRetryTicks == 0 && currentTitle() != pending_->title)
+        player_->setTitle(toVlcTitle(pending_->title));
 }
 
 void VlcDvdEngine::onPlaying() {
@@ -310,19 +363,25 @@ void VlcDvdEngine::onPlaying() {
         applyPending();
 }
 
-void VlcDvdEngine::onTitleChanged(int vlcTitle) {
-    // libvlc raises each title change two to four times; act on the first of a run only.
-    if (vlcTitle == handledVlcTitle_)
+void VlcDvdEngine::onTitleChanged(int /*reported*/) {
+    // libvlc raises each title change two to four times, and late copies of an earlier title arrive
+    // after the next one (going to the menu reports 0, 1, 0, 0): the title read now is the one acted on.
+    const int vlcTitle = player_->currentTitle();
+    if (vlcTitle < 0 || vlcTitle == handledVlcTitle_) {
+        applyPending();
         return;
+    }
     handledVlcTitle_ = vlcTitle;
     const int title = fromVlcTitle(vlcTitle);
     if (title <= 0)
         return;
     lastTitle_ = title;
+    if (!pending_)
+        resume_.reset(); // a title started from the menu itself: the suspended one is given up
     if (access_ == Access::Menus && angle_ > 1 && !pending_) {
         // A title started from the disc menu while another angle was chosen: the menu access would show
         // the first angle, so the title starts again where the chosen angle can be shown.
-        pending_ = Pending{title, -1, -1};
+        setPending(Pending{title, -1, -1});
         openDisc(Access::OneAngle, angle_);
         return;
     }
@@ -342,7 +401,8 @@ void VlcDvdEngine::showDiscMenu(int /*menu*/) {
     applyPending();
     const int title = currentTitle();
     if (title > 0)
-        resume_ = ResumePoint{title, std::max<qint64>(0, player_->timeMs()), false};
+        resume_ = ResumePoint{title, std::max(0, player_->currentChapter()) + 1, std::max<qint64>(0, player_->timeMs()),
+                              false};
     pending_.reset();
     if (player_->state() == PlayerState::Paused)
         player_->setPaused(false);
@@ -360,14 +420,14 @@ void VlcDvdEngine::resumeFromMenu() {
     if (currentTitle() > 0)
         return; // a title was chosen in the menu meanwhile: that one goes on
     if (angle_ > 1) {
-        pending_ = Pending{point.title, -1, point.timeMs};
+        setPending(Pending{point.title, -1, point.timeMs});
         openDisc(Access::OneAngle, angle_);
         return;
     }
     if (access_ == Access::Menus && !point.reopened) {
         // The disc's own resume restores its state (streams, registers); it returns to the start of the
         // cell it left, so the exact time is set once the title is back.
-        pending_ = Pending{point.title, -1, point.timeMs};
+        setPending(Pending{point.title, -1, point.timeMs});
         player_->setChapter(0);
         return;
     }
@@ -506,7 +566,7 @@ void VlcDvdEngine::setAngleNumber(int angleIndex) {
     if (title <= 0)
         return; // taken when the next title starts
     // Only a title start takes an angle: the title starts again there, at the same time.
-    pending_ = Pending{title, -1, std::max<qint64>(0, player_->timeMs())};
+    setPending(Pending{title, -1, std::max<qint64>(0, player_->timeMs())});
     stopScan();
     openDisc(Access::OneAngle, angle_);
 }
@@ -542,17 +602,27 @@ int VlcDvdEngine::fromVlcTitle(int vlcTitle) const {
     return access_ == Access::Menus ? vlcTitle : vlcTitle + 1;
 }
 
+const VlcDvdEngine::ResumePoint* VlcDvdEngine::suspended() const {
+    return started_ && resume_ && currentTitle() == 0 ? &*resume_ : nullptr;
+}
+
 int VlcDvdEngine::titleNumber() const {
+    if (const ResumePoint* point = suspended())
+        return point->title;
     return currentTitle();
 }
 
 int VlcDvdEngine::chapterNumber() const {
+    if (const ResumePoint* point = suspended())
+        return point->chapter;
     if (currentTitle() <= 0)
         return 0;
     return std::max(0, player_->currentChapter()) + 1;
 }
 
 QString VlcDvdEngine::elapsedTimeText() const {
+    if (const ResumePoint* point = suspended())
+        return formatTime(point->timeMs) + kTitleWord + QString::number(point->title);
     const int title = currentTitle();
     if (title <= 0)
         return kIdleTime;
@@ -560,7 +630,8 @@ QString VlcDvdEngine::elapsedTimeText() const {
 }
 
 QString VlcDvdEngine::titleLengthText() const {
-    const int title = currentTitle();
+    const ResumePoint* point = suspended();
+    const int title = point ? point->title : currentTitle();
     if (title <= 0)
         return kIdleTime;
     // The disc's own figure first: libvlc's length lags a title change by a moment.

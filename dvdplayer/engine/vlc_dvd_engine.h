@@ -9,8 +9,14 @@
 //    from the same time; opening the disc menu goes back to the menu access.
 //
 // Time texts are "hh:mm:ss" followed by " 影片N" (N = the title) in elapsedTimeText(), so that
-// playFromTime() goes back to the title a bookmark was made in. All calls on the UI thread; libvlc's
-// events arrive through MediaPlayer's queued signals.
+// playFromTime() goes back to the title a bookmark was made in.
+//
+// A title is "being played" while it plays or pauses, and also while the disc menu opened over it by
+// showDiscMenu() shows: it is suspended there, resumeFromMenu() continues it, and the time texts, title and
+// chapter numbers keep describing it (frozen at the moment the menu opened). The window takes a title
+// length of "00:00:00" as "nothing plays" and refuses to return from a menu then, so only the disc's own
+// menus (at the start, after a title ended, or once a title was left from the menu) read "00:00:00".
+// All calls on the UI thread; libvlc's events arrive through MediaPlayer's queued signals.
 #pragma once
 
 #include "core/media/media_modules.h"
@@ -121,6 +127,7 @@ private:
     };
     struct ResumePoint {
         int title = 0;
+        int chapter = 1;
         qint64 timeMs = 0;
         bool reopened = false; // the menu access was opened anew since: it has nothing to resume
     };
@@ -131,13 +138,21 @@ private:
     // The title the stream and angle lists describe: the one playing, else the last one played, else 1.
     int describedTitle() const;
     const DvdTitleInfo* describedTitleInfo() const;
+    // The title the disc menu was opened over, while that menu shows; null otherwise.
+    const ResumePoint* suspended() const;
     int toVlcTitle(int title) const;
     int fromVlcTitle(int vlcTitle) const;
 
     DvdStartResult startDisc();
     void openDisc(Access access, int angle);
     void goTo(const Pending& target);
+    void setPending(const Pending& target);
     void applyPending();
+    void onPendingTick();
+    // libvlc plays that title and its chapter list is the disc's for it (not the menu's).
+    bool titleSettled(int title) const;
+    void stepChapter(int delta);
+    void jumpToChapter(int title, int chapter);
     void onPlaying();
     void onTitleChanged(int vlcTitle);
     void stopScan();
@@ -160,6 +175,8 @@ private:
     int lastTitle_ = 0;              // last disc title seen playing
     int handledVlcTitle_ = -2;       // last title change acted on (libvlc repeats them)
     std::optional<Pending> pending_;
+    QTimer pendingTimer_;            // settles pending_ while libvlc catches up
+    int pendingTicks_ = 0;
     std::optional<ResumePoint> resume_;
 
     QTimer scanBackTimer_;

@@ -43,6 +43,30 @@ double toneFrequency(const QVector<qint16>& interleaved, int sampleRate) {
     return frames > 0 ? crossings / 2.0 / (double(frames) / sampleRate) : 0;
 }
 
+// The test disc's menu is dark blue and highlights its button with a yellow frame; once that is in the
+// picture, the menu's buttons take the menu keys.
+bool menuHighlightShown(const QImage& frame) {
+    if (frame.isNull())
+        return false;
+    const QRgb corner = frame.pixel(8, 8); // the menu's dark blue, not a title's picture
+    if (qBlue(corner) < qRed(corner) + 30 || qBlue(corner) < qGreen(corner) + 10)
+        return false;
+    int yellow = 0;
+    for (int y = 0; y < frame.height(); y += 2)
+        for (int x = 0; x < frame.width(); x += 2) {
+            const QRgb p = frame.pixel(x, y);
+            if (qRed(p) > 190 && qGreen(p) > 190 && qBlue(p) < 90)
+                ++yellow;
+        }
+    return yellow > 50;
+}
+
+bool waitForMenuHighlight(VlcDvdEngine& engine) {
+    return QTest::qWaitFor(
+        [&] { return engine.mediaPlayer().currentTitle() == 0 && menuHighlightShown(engine.surface()->currentFrame()); },
+        kWaitMs);
+}
+
 } // namespace
 
 class TestVlcDvdEngine : public QObject {
@@ -162,9 +186,8 @@ void TestVlcDvdEngine::menuShowsFirstFrameAndIdleTexts() {
 
 void TestVlcDvdEngine::menuKeysEnterTitleTwo() {
     VlcDvdEngine engine(discPath());
-    QSignalSpy firstFrame(engine.surface(), &velto::VideoSurface::firstFrame);
     QCOMPARE(int(engine.playDisc()), int(DvdStartResult::Ok));
-    QVERIFY(firstFrame.wait(kWaitMs));
+    QVERIFY(waitForMenuHighlight(engine));
     engine.menuDown();
     engine.menuActivate();
     QVERIFY(waitForTitle(engine, 2));
@@ -258,11 +281,19 @@ void TestVlcDvdEngine::discMenuAndResume() {
     QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2, kWaitMs); // the chapter follows a jump a moment later
 
+    // The menu opened over a title suspends it: the texts keep describing it, frozen, so the window can
+    // offer the way back.
+    const QString before = engine->elapsedTimeText();
     engine->showDiscMenu(VlcDvdEngine::RootMenu);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->titleNumber(), 0, kWaitMs);
-    QCOMPARE(engine->titleLengthText(), QStringLiteral("00:00:00"));
-    QCOMPARE(engine->elapsedTimeText(), QStringLiteral("00:00:00"));
-    QCOMPARE(engine->chapterNumber(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->mediaPlayer().currentTitle(), 0, kWaitMs);
+    QCOMPARE(engine->titleNumber(), 1);
+    QCOMPARE(engine->chapterNumber(), 2);
+    QCOMPARE(engine->titleLengthText(), QStringLiteral("00:00:12"));
+    const QString inMenu = engine->elapsedTimeText();
+    QVERIFY(inMenu.endsWith(QStringLiteral("影片1")));
+    QVERIFY(qAbs(timeOf(inMenu) - timeOf(before)) <= 1000);
+    QTest::qWait(300);
+    QCOMPARE(engine->elapsedTimeText(), inMenu);
 
     engine->resumeFromMenu();
     QVERIFY(waitForTitle(*engine, 1));
@@ -279,6 +310,16 @@ void TestVlcDvdEngine::discMenuAndResume() {
     engine->menuReturn();
     QTest::qWait(200);
     QCOMPARE(engine->titleNumber(), 1);
+
+    // Leaving the menu for another title gives the suspended one up: no way back to it any more.
+    engine->showDiscMenu(VlcDvdEngine::RootMenu);
+    QVERIFY(waitForMenuHighlight(*engine)); // keys act once the menu's buttons are up
+    engine->menuDown();
+    engine->menuActivate();
+    QVERIFY(waitForTitle(*engine, 2));
+    engine->resumeFromMenu();
+    QTest::qWait(200);
+    QCOMPARE(engine->titleNumber(), 2);
 }
 
 void TestVlcDvdEngine::playFromTimeTakesElapsedTexts() {
@@ -363,7 +404,7 @@ void TestVlcDvdEngine::scanning() {
     QCOMPARE(engine->mediaPlayer().rate(), 1.0);
 
     engine->showDiscMenu(VlcDvdEngine::RootMenu);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->titleNumber(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(engine->mediaPlayer().currentTitle(), 0, kWaitMs);
     engine->scanBackward(5.0); // nothing to scan in a menu
     QVERIFY(!engine->isScanningBackward());
 }
@@ -492,8 +533,8 @@ void TestVlcDvdEngine::angleSwitchKeepsTitleAndTime() {
     engine.showDiscMenu(VlcDvdEngine::RootMenu); // back to the access with menus
     QVERIFY(!engine.playsOneAngle());
     QTRY_COMPARE_WITH_TIMEOUT(engine.mediaPlayer().isPlaying(), true, kWaitMs);
-    QCOMPARE(engine.titleNumber(), 0);
-    QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:00"));
+    QCOMPARE(engine.mediaPlayer().currentTitle(), 0);
+    QCOMPARE(engine.titleNumber(), 1); // suspended under the menu
 
     engine.resumeFromMenu(); // the chosen angle again, at the time the menu was opened
     QVERIFY(engine.playsOneAngle());
