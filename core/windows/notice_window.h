@@ -10,12 +10,15 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
+
+#include <cstddef>
 
 namespace velto {
 
@@ -37,6 +40,47 @@ struct NoticeSpec {
 
 // Place of a notice's top-left corner in twips for a screen of `screenTwips`.
 QPoint noticePlacementTwips(const NoticeSpec& spec, const QSize& screenTwips);
+
+// One row of a program's table of notice windows, keyed by the program's own enum of notices. What every
+// notice of the program shares (gap, topmost, hiding) is not in the row but in the `common` spec below.
+template <typename Key> struct NoticeDesign {
+    Key notice;
+    const char* designName;  // objectName, e.g. "Form3"
+    const char* text;        // UTF-8
+    const char* pictureBase; // <pictureFolder>/<base>.png and <pictureFolder>/<base>_mask.png
+    QSize maskSize;          // pixels
+    int marginTwips;         // K
+    QSize designSizeTwips{}; // empty = the mask picture's size in twips
+};
+
+// The row of `notice`; the first row when the table lacks it.
+template <typename Key, std::size_t N>
+const NoticeDesign<Key>& noticeDesignOf(const NoticeDesign<Key> (&designs)[N], Key notice) {
+    for (const NoticeDesign<Key>& d : designs)
+        if (d.notice == notice)
+            return d;
+    return designs[0];
+}
+
+// The specs of a design table in its order: each row's names, text, pictures (skin-relative, under
+// `pictureFolder`), sizes and K over a copy of `common`.
+template <typename Key, std::size_t N>
+QList<NoticeSpec> noticeSpecsFromDesigns(const NoticeDesign<Key> (&designs)[N], const QString& pictureFolder,
+                                         const NoticeSpec& common) {
+    QList<NoticeSpec> specs;
+    for (const NoticeDesign<Key>& d : designs) {
+        NoticeSpec spec = common;
+        spec.designName = QString::fromLatin1(d.designName);
+        spec.text = QString::fromUtf8(d.text);
+        spec.picturePath = QStringLiteral("%1/%2.png").arg(pictureFolder, QLatin1String(d.pictureBase));
+        spec.maskPath = QStringLiteral("%1/%2_mask.png").arg(pictureFolder, QLatin1String(d.pictureBase));
+        spec.maskSize = d.maskSize;
+        spec.designSizeTwips = d.designSizeTwips;
+        spec.marginTwips = d.marginTwips;
+        specs << spec;
+    }
+    return specs;
+}
 
 class NoticeWindow : public ShapedWindow {
     Q_OBJECT

@@ -6,19 +6,16 @@ namespace velto {
 
 namespace {
 
-struct NoticeDesign {
-    Notice notice;
-    const char* designName;
-    const char* text;
-    const char* pictureBase; // skins/skinplayer/notices/<base>.png and <base>_mask.png
-    QSize maskSize;
-    int marginTwips; // K
-};
+// Form9 is also the menu window: its design size is the menu window's, and it sits 750 twips above the
+// bottom instead of 1000.
+constexpr QSize kRewindDesignSizeTwips{1275, 705};
+constexpr int kRewindBottomGapTwips = 750;
 
-// Design values of the eight notice windows.
-const NoticeDesign kDesigns[] = {
+// Design values of the eight notice windows: design name, text, picture under skinplayer/notices/, mask
+// size (pixels) and K; only the rewind notice has a design size of its own.
+const NoticeDesign<Notice> kDesigns[] = {
     {Notice::Play, "Form3", "播放", "play", {83, 46}, 500},
-    {Notice::Rewind, "Form9", "快退", "rewind", {83, 46}, 500},
+    {Notice::Rewind, "Form9", "快退", "rewind", {83, 46}, 500, kRewindDesignSizeTwips},
     {Notice::Previous, "Form10", "上一章节", "previous", {142, 34}, 1500},
     {Notice::Next, "Form11", "下一章节", "next", {142, 34}, 1500},
     {Notice::FastForward, "Form12", "快进", "forward", {83, 46}, 500},
@@ -27,41 +24,21 @@ const NoticeDesign kDesigns[] = {
     {Notice::Eject, "Form15", "推出", "eject", {83, 46}, 500},
 };
 
-const NoticeDesign& designOf(Notice notice) {
-    for (const NoticeDesign& d : kDesigns)
-        if (d.notice == notice)
-            return d;
-    return kDesigns[0];
-}
-
-// Form9 is also the menu window: its design size is the menu window's, and it sits 750 twips above the
-// bottom instead of 1000.
-constexpr QSize kRewindDesignSizeTwips{1275, 705};
-constexpr int kRewindBottomGapTwips = 750;
-
 } // namespace
 
 QString noticeDesignName(Notice notice) {
-    return QString::fromLatin1(designOf(notice).designName);
+    return QString::fromLatin1(noticeDesignOf(kDesigns, notice).designName);
 }
 
 QList<NoticeSpec> skinPlayerNoticeSpecs() {
-    QList<NoticeSpec> specs;
-    for (const NoticeDesign& d : kDesigns) {
-        NoticeSpec spec;
-        spec.designName = QString::fromLatin1(d.designName);
-        spec.text = QString::fromUtf8(d.text);
-        spec.picturePath = QStringLiteral("skinplayer/notices/%1.png").arg(QLatin1String(d.pictureBase));
-        spec.maskPath = QStringLiteral("skinplayer/notices/%1_mask.png").arg(QLatin1String(d.pictureBase));
-        spec.maskSize = d.maskSize;
-        spec.marginTwips = d.marginTwips;
-        if (d.notice == Notice::Rewind) {
-            spec.designSizeTwips = kRewindDesignSizeTwips;
+    QList<NoticeSpec> specs =
+        noticeSpecsFromDesigns(kDesigns, QStringLiteral("skinplayer/notices"), NoticeSpec());
+    // The rewind notice's own gap, and its timer hides it instead of unloading it: it owns the menus.
+    for (NoticeSpec& spec : specs)
+        if (spec.designName == noticeDesignName(Notice::Rewind)) {
             spec.bottomGapTwips = kRewindBottomGapTwips;
             spec.hideOnTimeout = true;
         }
-        specs << spec;
-    }
     return specs;
 }
 

@@ -217,6 +217,41 @@ private slots:
         QVERIFY(second && second->isVisible());
     }
 
+    // A program's design table: each row's own values over the shared ones, pictures under the folder,
+    // and the row of a notice (the first row for one the table lacks).
+    void specsFromADesignTable() {
+        enum class Key { A, B, Missing };
+        const NoticeDesign<Key> designs[] = {
+            {Key::A, "Form3", "播放", "play", {83, 46}, 500},
+            {Key::B, "Form10", "上一章节", "previous", {142, 34}, 1500, {2160, 540}},
+        };
+        NoticeSpec common;
+        common.bottomGapTwips = 500;
+        common.topmost = false;
+        common.hideOnTimeout = true;
+        common.intervalMs = 1000;
+        const QList<NoticeSpec> specs = noticeSpecsFromDesigns(designs, "prog/notices", common);
+        QCOMPARE(specs.size(), 2);
+        const NoticeSpec& b = specs[1];
+        QCOMPARE(specs[0].designName, QString("Form3"));
+        QCOMPARE(b.designName, QString("Form10"));
+        QCOMPARE(b.text, QString("上一章节"));
+        QCOMPARE(b.picturePath, QString("prog/notices/previous.png"));
+        QCOMPARE(b.maskPath, QString("prog/notices/previous_mask.png"));
+        QCOMPARE(b.maskSize, QSize(142, 34));
+        QCOMPARE(b.marginTwips, 1500);
+        QCOMPARE(b.designSizeTwips, QSize(2160, 540));
+        QVERIFY(specs[0].designSizeTwips.isEmpty());
+        for (const NoticeSpec& spec : specs) {
+            QCOMPARE(spec.bottomGapTwips, 500);
+            QVERIFY(!spec.topmost);
+            QVERIFY(spec.hideOnTimeout);
+            QCOMPARE(spec.intervalMs, 1000);
+        }
+        QCOMPARE(QString(noticeDesignOf(designs, Key::B).designName), QString("Form10"));
+        QCOMPARE(QString(noticeDesignOf(designs, Key::Missing).designName), QString("Form3"));
+    }
+
     void unknownAndExplicitUnload() {
         NoticeBoard board({skinNotice("Form3", "播放", {83, 46}, 500)});
         QCOMPARE(board.show("Form99"), nullptr);
