@@ -13,7 +13,8 @@ namespace {
 
 QString discPath() {
     const QByteArray dir = qgetenv("VELTO_MEDIA_DIR");
-    return (dir.isEmpty() ? QStringLiteral("build/media") : QString::fromLocal8Bit(dir)) + QStringLiteral("/dvd");
+    return (dir.isEmpty() ? QStringLiteral("build/media") : QString::fromLocal8Bit(dir)) +
+           QStringLiteral("/dvd");
 }
 
 void BM_DvdFirstMenuFrame(benchmark::State& state) {

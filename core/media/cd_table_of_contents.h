@@ -9,8 +9,8 @@
 namespace velto {
 
 struct CdTrackEntry {
-    int number = 0;   // as on the disc, usually 1..99
-    int startMs = 0;  // from the start of the disc (sector 0)
+    int number = 0;  // as on the disc, usually 1..99
+    int startMs = 0; // from the start of the disc (sector 0)
     int lengthMs = 0;
     bool audio = true;
 };

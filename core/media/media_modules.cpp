@@ -11,7 +11,8 @@ namespace velto {
 
 QStringList MediaModules::defaultPluginFolders() {
     QStringList folders;
-    for (const QString& extra : qEnvironmentVariable("VLC_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    for (const QString& extra :
+         qEnvironmentVariable("VLC_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
         folders << extra;
     // libvlc looks for "vlc/plugins" beside its own library, wherever that was installed.
     Dl_info info{};
@@ -26,7 +27,8 @@ MediaModules::MediaModules(const QStringList& pluginFolders) {
     static const QString prefix = QStringLiteral("lib");
     static const QString suffix = QStringLiteral("_plugin.so");
     for (const QString& folder : pluginFolders) {
-        QDirIterator it(folder, {QStringLiteral("lib*_plugin.so")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(folder, {QStringLiteral("lib*_plugin.so")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString name = it.nextFileInfo().fileName();
             modules_.insert(name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()));

@@ -33,7 +33,9 @@ DvdHandle openDvd(const QString& path) {
     return DvdHandle(DVDOpen2(nullptr, &quietLogger, local.constData()));
 }
 
-int fromBcd(uint8_t value) { return (value >> 4) * 10 + (value & 0x0f); }
+int fromBcd(uint8_t value) {
+    return (value >> 4) * 10 + (value & 0x0f);
+}
 
 long long timeToMs(const dvd_time_t& time) {
     // The two top bits of frame_u give the frame rate: 1 = 25 fps, 3 = 29.97 fps.
@@ -61,7 +63,8 @@ std::vector<long long> cellStarts(const pgc_t& pgc) {
     for (int i = 0; i < pgc.nr_of_cells; ++i) {
         starts[i] = at;
         const cell_playback_t& cell = pgc.cell_playback[i];
-        const bool otherAngle = cell.block_type == BLOCK_TYPE_ANGLE_BLOCK && cell.block_mode != BLOCK_MODE_FIRST_CELL;
+        const bool otherAngle =
+            cell.block_type == BLOCK_TYPE_ANGLE_BLOCK && cell.block_mode != BLOCK_MODE_FIRST_CELL;
         if (!otherAngle)
             at += timeToMs(cell.playback_time);
     }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kScanBackIntervalMs = 250;
 constexpr int kPendingTickMs = 100;
-constexpr int kPendingRetryTicks = 10;   // ask for a title again after a second without it
-constexpr int kPendingGiveUpTicks = 80;  // and give the jump up after eight
+constexpr int kPendingRetryTicks = 10;  // ask for a title again after a second without it
+constexpr int kPendingGiveUpTicks = 80; // and give the jump up after eight
 constexpr int kOpenWaitMs = 3000;
 constexpr double kZoomStep = 1.5;
 constexpr double kZoomMax = 8.0;
@@ -56,15 +56,14 @@ QString languageName(const QString& code) {
 
 } // namespace
 
-VlcDvdEngine::VlcDvdEngine(QString discPath, QObject* parent) : VlcDvdEngine(std::move(discPath), Options{}, parent) {}
+VlcDvdEngine::VlcDvdEngine(QString discPath, QObject* parent)
+    : VlcDvdEngine(std::move(discPath), Options{}, parent) {}
 
 VlcDvdEngine::VlcDvdEngine(QString discPath, Options options, QObject* parent)
-    : DvdEngine(parent),
-      discPath_(std::move(discPath)),
-      options_(std::move(options)),
-      modules_(options_.pluginFolders.isEmpty() ? MediaModules::defaultPluginFolders() : options_.pluginFolders),
-      player_(std::make_unique<MediaPlayer>()),
-      surface_(new VideoSurface) {
+    : DvdEngine(parent), discPath_(std::move(discPath)), options_(std::move(options)),
+      modules_(options_.pluginFolders.isEmpty() ? MediaModules::defaultPluginFolders()
+                                                : options_.pluginFolders),
+      player_(std::make_unique<MediaPlayer>()), surface_(new VideoSurface) {
     surface_->setObjectName(QStringLiteral("dvdPicture"));
     player_->setVideoSurface(surface_);
     connect(player_.get(), &MediaPlayer::playing, this, &VlcDvdEngine::onPlaying);
@@ -210,7 +209,8 @@ void VlcDvdEngine::stepChapter(int delta) {
     const int title = pending_ ? pending_->title : currentTitle();
     if (title <= 0)
         return;
-    const int from = pending_ && pending_->chapter >= 1 ? pending_->chapter : std::max(0, player_->currentChapter()) + 1;
+    const int from =
+        pending_ && pending_->chapter >= 1 ? pending_->chapter : std::max(0, player_->currentChapter()) + 1;
     // Before the first chapter is the first chapter's start; past the last there is nothing.
     const int target = std::max(1, from + delta);
     if (target > chapterCount(title))
@@ -279,12 +279,14 @@ bool VlcDvdEngine::isScanningBackward() const {
 }
 
 void VlcDvdEngine::playFromTime(const QString& elapsedText) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d+):(\\d{1,2}):(\\d{1,2})(?:\\D+(\\d+))?"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d+):(\\d{1,2}):(\\d{1,2})(?:\\D+(\\d+))?"));
     const QRegularExpressionMatch match = pattern.match(elapsedText);
     if (!match.hasMatch())
         return; // not a time this engine gave: rejected
     const qint64 ms = ((match.captured(1).toLongLong() * 60 + match.captured(2).toLongLong()) * 60 +
-                       match.captured(3).toLongLong()) * 1000;
+                       match.captured(3).toLongLong()) *
+                      1000;
     if (!ensureStarted())
         return;
     applyPending();
@@ -401,8 +403,8 @@ void VlcDvdEngine::showDiscMenu(int /*menu*/) {
     applyPending();
     const int title = currentTitle();
     if (title > 0)
-        resume_ = ResumePoint{title, std::max(0, player_->currentChapter()) + 1, std::max<qint64>(0, player_->timeMs()),
-                              false};
+        resume_ = ResumePoint{title, std::max(0, player_->currentChapter()) + 1,
+                              std::max<qint64>(0, player_->timeMs()), false};
     pending_.reset();
     if (player_->state() == PlayerState::Paused)
         player_->setPaused(false);
@@ -657,10 +659,17 @@ void VlcDvdEngine::setDvdVolume(int volume) {
 
 void VlcDvdEngine::setPointerMode(int mode) {
     switch (mode) {
-    case 0: zoom_ = 1.0; break;
-    case 1: zoom_ = std::min(zoom_ * kZoomStep, kZoomMax); break;
-    case 2: zoom_ = std::max(zoom_ / kZoomStep, 1.0); break;
-    default: return;
+    case 0:
+        zoom_ = 1.0;
+        break;
+    case 1:
+        zoom_ = std::min(zoom_ * kZoomStep, kZoomMax);
+        break;
+    case 2:
+        zoom_ = std::max(zoom_ / kZoomStep, 1.0);
+        break;
+    default:
+        return;
     }
     pointerMode_ = mode;
     if (surface_)
@@ -670,8 +679,8 @@ void VlcDvdEngine::setPointerMode(int mode) {
 void VlcDvdEngine::setDisplayRect(const QRect& twips) {
     displayRect_ = twips;
     if (surface_)
-        surface_->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-                              twipsToPixels(twips.height()));
+        surface_->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
+                              twipsToPixels(twips.width()), twipsToPixels(twips.height()));
 }
 
 QWidget* VlcDvdEngine::videoWidget() {

@@ -39,8 +39,8 @@ class VlcDvdEngine : public DvdEngine {
     Q_OBJECT
 public:
     struct Options {
-        QString picturesFolder;     // where snapshots go; empty = the user's pictures folder
-        QStringList pluginFolders;  // where libvlc's plugins are looked for; empty = libvlc's own
+        QString picturesFolder;    // where snapshots go; empty = the user's pictures folder
+        QStringList pluginFolders; // where libvlc's plugins are looked for; empty = libvlc's own
     };
 
     // discPath: a DVD device, a folder holding VIDEO_TS, or an .iso image. Nothing is read before playDisc().
@@ -121,9 +121,9 @@ private:
 
     // Where to go once the disc (re)opened or a title switch arrived.
     struct Pending {
-        int title = 0;        // disc title, 1-based
-        int chapter = -1;     // 1-based; -1 = keep
-        qint64 timeMs = -1;   // -1 = keep
+        int title = 0;      // disc title, 1-based
+        int chapter = -1;   // 1-based; -1 = keep
+        qint64 timeMs = -1; // -1 = keep
     };
     struct ResumePoint {
         int title = 0;
@@ -169,13 +169,13 @@ private:
     QPointer<VideoSurface> surface_;
     std::optional<DvdDiscInfo> info_;
 
-    bool started_ = false;           // a disc was opened and has not stopped, ended or failed since
+    bool started_ = false; // a disc was opened and has not stopped, ended or failed since
     Access access_ = Access::Menus;
-    int angle_ = 1;                  // 1-based, the angle chosen last
-    int lastTitle_ = 0;              // last disc title seen playing
-    int handledVlcTitle_ = -2;       // last title change acted on (libvlc repeats them)
+    int angle_ = 1;            // 1-based, the angle chosen last
+    int lastTitle_ = 0;        // last disc title seen playing
+    int handledVlcTitle_ = -2; // last title change acted on (libvlc repeats them)
     std::optional<Pending> pending_;
-    QTimer pendingTimer_;            // settles pending_ while libvlc catches up
+    QTimer pendingTimer_; // settles pending_ while libvlc catches up
     int pendingTicks_ = 0;
     std::optional<ResumePoint> resume_;
 

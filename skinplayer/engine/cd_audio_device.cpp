@@ -86,9 +86,12 @@ int CdAudioDevice::mode() const {
     if (!open_)
         return ModeNotOpen;
     switch (transport_) {
-    case Transport::Playing: return ModePlaying;
-    case Transport::Paused: return ModePaused;
-    case Transport::Stopped: break;
+    case Transport::Playing:
+        return ModePlaying;
+    case Transport::Paused:
+        return ModePaused;
+    case Transport::Stopped:
+        break;
     }
     return ModeStopped;
 }

@@ -74,10 +74,10 @@ private:
     std::vector<CdTrackEntry> tracks_; // audio tracks only
     bool open_ = false;
     Transport transport_ = Transport::Stopped;
-    size_t current_ = 0;          // index into tracks_
-    int parkedOffsetMs_ = 0;      // offset into the current track while the player does not hold it
+    size_t current_ = 0;     // index into tracks_
+    int parkedOffsetMs_ = 0; // offset into the current track while the player does not hold it
     bool playerHoldsPosition_ = false;
-    int startOffsetMs_ = 0;       // where the running medium was started
+    int startOffsetMs_ = 0;        // where the running medium was started
     bool playerTimeKnown_ = false; // libvlc reported a time for the running medium
     std::optional<int> from_;
     int timeFormat_ = TimeFormatMilliseconds;

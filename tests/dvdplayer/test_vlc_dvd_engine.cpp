@@ -24,7 +24,9 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 
-QString discPath() { return velto::testing::mediaPath(QStringLiteral("dvd")); }
+QString discPath() {
+    return velto::testing::mediaPath(QStringLiteral("dvd"));
+}
 
 qint64 timeOf(const QString& text) {
     const QStringList parts = text.left(8).split(QLatin1Char(':'));
@@ -63,7 +65,10 @@ bool menuHighlightShown(const QImage& frame) {
 
 bool waitForMenuHighlight(VlcDvdEngine& engine) {
     return QTest::qWaitFor(
-        [&] { return engine.mediaPlayer().currentTitle() == 0 && menuHighlightShown(engine.surface()->currentFrame()); },
+        [&] {
+            return engine.mediaPlayer().currentTitle() == 0 &&
+                   menuHighlightShown(engine.surface()->currentFrame());
+        },
         kWaitMs);
 }
 
@@ -113,10 +118,12 @@ void TestVlcDvdEngine::startFailures_data() {
     QTest::addColumn<int>("expected");
     const QString noVideoTs = velto::testing::mediaPath("bad/no_video_ts");
     QTest::newRow("folder without VIDEO_TS") << noVideoTs << false << int(DvdStartResult::NoDiscInDrive);
-    QTest::newRow("missing drive") << QStringLiteral("/nonexistent/sr9") << false << int(DvdStartResult::NoDiscInDrive);
+    QTest::newRow("missing drive") << QStringLiteral("/nonexistent/sr9") << false
+                                   << int(DvdStartResult::NoDiscInDrive);
     QTest::newRow("no drive at all") << QString() << false << int(DvdStartResult::NoDiscInDrive);
     QTest::newRow("no decoder, good disc") << discPath() << true << int(DvdStartResult::DecoderMissing);
-    QTest::newRow("no decoder is told before no disc") << noVideoTs << true << int(DvdStartResult::DecoderMissing);
+    QTest::newRow("no decoder is told before no disc")
+        << noVideoTs << true << int(DvdStartResult::DecoderMissing);
 }
 
 void TestVlcDvdEngine::startFailures() {
@@ -245,10 +252,12 @@ void TestVlcDvdEngine::audioAndSubtitleStreams() {
     auto frequencyAfterASecond = [&] {
         engine.mediaPlayer().takeCapturedAudio();
         QVector<qint16> samples;
-        const bool enough = QTest::qWaitFor([&] {
-            samples += engine.mediaPlayer().takeCapturedAudio();
-            return samples.size() >= rate; // half a second of stereo
-        }, kWaitMs);
+        const bool enough = QTest::qWaitFor(
+            [&] {
+                samples += engine.mediaPlayer().takeCapturedAudio();
+                return samples.size() >= rate; // half a second of stereo
+            },
+            kWaitMs);
         return enough ? toneFrequency(samples, rate) : 0.0;
     };
 
@@ -279,7 +288,8 @@ void TestVlcDvdEngine::discMenuAndResume() {
     engine->playFromTime(QStringLiteral("00:00:06 影片1"));
     QVERIFY(waitForTitle(*engine, 1));
     QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2, kWaitMs); // the chapter follows a jump a moment later
+    QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2,
+                              kWaitMs); // the chapter follows a jump a moment later
 
     // The menu opened over a title suspends it: the texts keep describing it, frozen, so the window can
     // offer the way back.

@@ -13,7 +13,9 @@ using velto::CdDevice;
 
 namespace {
 
-QString discPath() { return velto::testing::mediaPath(QStringLiteral("cdda/disc.cue")); }
+QString discPath() {
+    return velto::testing::mediaPath(QStringLiteral("cdda/disc.cue"));
+}
 
 int trackOf(CdAudioDevice& device) {
     device.setTimeFormat(CdDevice::TimeFormatTmsf);
@@ -185,7 +187,7 @@ void TestCdAudioDevice::tmsfPositionAndFrom() {
     QCOMPARE((tmsf >> 8) & 0xff, 0);
     QCOMPARE((tmsf >> 16) & 0xff, 2);
     device.setTrack(3);
-    QCOMPARE(device.trackStart(), 3); // TMSF of the track's first frame
+    QCOMPARE(device.trackStart(), 3);       // TMSF of the track's first frame
     QCOMPARE(device.trackLength(), 6 << 8); // MSF: 0 min 6 s
     device.setTimeFormat(CdDevice::TimeFormatMilliseconds);
     QCOMPARE(device.cdPosition(), 11000);
