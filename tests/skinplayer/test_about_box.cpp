@@ -2,6 +2,7 @@
 // message when none starts, the box staying open), and closing with OK or Escape, which deletes it.
 #include "skinplayer/windows/about_box.h"
 #include "skinplayer/windows/outline_shape.h"
+#include "support/recording_launcher.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 using namespace velto;
+using namespace velto::testing;
 
 class TestAboutBox : public QObject {
     Q_OBJECT
@@ -50,20 +52,11 @@ private slots:
         box.show();
         QList<QStringList> asked;
         QList<UserMessage> messages;
-        box.setLauncher([&](const QList<LaunchCandidate>& candidates) -> bool {
-            QStringList programs;
-            for (const LaunchCandidate& c : candidates)
-                programs << c.program;
-            asked << programs;
-            return starts;
-        });
+        box.setLauncher(recordingLauncher(asked, starts));
         box.setMessageSink([&](const UserMessage& m) { messages << m; });
         QTest::mouseClick(box.findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
         QCOMPARE(asked.size(), 1);
-        QStringList expected;
-        for (const LaunchCandidate& c : systemInformationCandidates())
-            expected << c.program;
-        QCOMPARE(asked.first(), expected);
+        QCOMPARE(asked.first(), programsOf(systemInformationCandidates()));
         QCOMPARE(messages.size(), starts ? 0 : 1);
         if (!starts)
             QCOMPARE(messages.first().text, QString("此时系统信息不可用"));

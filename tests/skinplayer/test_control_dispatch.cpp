@@ -1,12 +1,6 @@
 // Clicks on the control window's skin, run through the dispatch against fake engines, drives and windows.
-#include "skinplayer/model/play_list.h"
 #include "skinplayer/windows/control_dispatch.h"
-#include "skinplayer/windows/control_state.h"
-#include "skinplayer/windows/skin_notices.h"
-#include "skinplayer/windows/video_cd_list_builder.h"
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
+#include "support/control_parts_rig.h"
 
 #include <QtTest>
 
@@ -18,27 +12,12 @@ namespace {
 const QString kRoot = QStringLiteral("/media/cd/");
 const QString kVcdFolder = QStringLiteral("/media/cd/mpegav/");
 
-struct Rig {
-    ControlState state;
-    FakePlayerEngine engine;
-    FakeCdDevice cd;
-    FakeDrives drives;
-    SkinNotices notices;
-    FakePlayerWindows windows;
-    PlayList playList;
-    VideoCdListBuilder builder{state, engine, drives, playList, windows};
+struct Rig : ControlPartsRig {
     ControlDispatch dispatch{state, engine, cd, drives, notices, builder, windows};
 
     Rig() {
         state.cdDriveRoot = kRoot;
         state.vcdFolder = kRoot + "mpegav/";
-    }
-    QStringList cdCommands() const {
-        QStringList out;
-        for (const QString& c : cd.calls)
-            if (c.startsWith("command:"))
-                out << c.mid(8);
-        return out;
     }
     void addVcdTracks(int count) {
         for (int n = 1; n <= count; ++n)
@@ -82,7 +61,7 @@ private slots:
         rig.state.setCurrentCdTrackText(currentTrack);
         for (int key : keys)
             rig.dispatch.click(key);
-        QCOMPARE(rig.cdCommands(), commands);
+        QCOMPARE(rig.cd.commands(), commands);
         QCOMPARE(rig.state.trackPlusTen, plusTenAfter);
         QVERIFY(rig.engine.calls.isEmpty());
     }
@@ -189,7 +168,7 @@ private slots:
         rig.dispatch.click(ControlDispatch::Previous);
         rig.dispatch.click(ControlDispatch::Next);
         QVERIFY(rig.engine.calls.isEmpty());
-        QCOMPARE(rig.cdCommands(), (QStringList{"prev", "next"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"prev", "next"}));
     }
 
     void playStartsTheVideoCdListTimerAndKeepsIt() {
@@ -231,7 +210,7 @@ private slots:
         rig.drives.addFile(kRoot + fileName);
         rig.engine.source = "/music/a.mp3"; // a loaded file plays on as well
         rig.dispatch.click(ControlDispatch::Play);
-        QCOMPARE(rig.cdCommands(), starts ? (QStringList{"open", "play"}) : QStringList());
+        QCOMPARE(rig.cd.commands(), starts ? (QStringList{"open", "play"}) : QStringList());
         QCOMPARE(rig.state.cdProbe, starts ? QString("null") : kRoot + fileName);
         QCOMPARE(rig.engine.calls, QStringList{"play"});
         QVERIFY(rig.state.statusTimer.isActive());
@@ -265,7 +244,7 @@ private slots:
         rig.state.setIndicator(Indicator::Playing, true);
         rig.dispatch.click(ControlDispatch::Pause);
         QCOMPARE(rig.engine.calls, QStringList{"pause"});
-        QCOMPARE(rig.cdCommands(), QStringList{"pause"});
+        QCOMPARE(rig.cd.commands(), QStringList{"pause"});
         QVERIFY(!rig.state.animationTimer.isActive());
         QVERIFY(rig.state.indicator(Indicator::Paused));
         QVERIFY(!rig.state.indicator(Indicator::Playing));
@@ -281,7 +260,7 @@ private slots:
         rig.state.animationTimer.start();
         rig.state.showPlaying();
         rig.dispatch.click(ControlDispatch::Stop);
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "close", "stop", "stop"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "close", "stop", "stop"}));
         QCOMPARE(rig.engine.calls, (QStringList{"stop", "setPosition:0"}));
         QVERIFY(!rig.state.animationTimer.isActive());
         QVERIFY(!rig.state.indicator(Indicator::Playing));
@@ -299,7 +278,7 @@ private slots:
         rig.state.statusTimer.start();
         rig.dispatch.click(ControlDispatch::Eject);
         QCOMPARE(rig.engine.calls, (QStringList{"stop", "setSourceFile:"}));
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "open", "eject", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "open", "eject", "close"}));
         for (Indicator i : {Indicator::Playing, Indicator::Paused, Indicator::Loop, Indicator::Segment})
             QVERIFY(!rig.state.indicator(i));
         QVERIFY(!rig.state.animationTimer.isActive());
@@ -337,7 +316,7 @@ private slots:
         QCOMPARE(rig.windows.calls, windowCalls);
         QCOMPARE(rig.engine.calls, engineCalls);
         if (key == ControlDispatch::Close)
-            QCOMPARE(rig.cdCommands(), QStringList{"stop"});
+            QCOMPARE(rig.cd.commands(), QStringList{"stop"});
     }
 
     void extensionPanelShowEndsTheClickHideGoesOn() {

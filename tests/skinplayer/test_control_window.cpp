@@ -3,17 +3,11 @@
 // state, and a window whose skin pictures cannot be read.
 #include "core/skin/skin_surface.h"
 #include "core/skin/volume_staircase.h"
-#include "skinplayer/model/play_list.h"
-#include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/control_window.h"
 #include "skinplayer/windows/extension_panel.h"
 #include "skinplayer/windows/outline_shape.h"
 #include "skinplayer/windows/seek_bar.h"
-#include "skinplayer/windows/skin_notices.h"
-#include "skinplayer/windows/video_cd_list_builder.h"
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
+#include "support/control_parts_rig.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -24,15 +18,7 @@ using namespace velto::testing;
 
 namespace {
 
-struct Rig {
-    ControlState state;
-    FakePlayerEngine engine;
-    FakeCdDevice cd;
-    FakeDrives drives;
-    SkinNotices notices;
-    FakePlayerWindows windows;
-    PlayList playList;
-    VideoCdListBuilder builder{state, engine, drives, playList, windows};
+struct Rig : ControlPartsRig {
     ControlWindow window{state, engine, cd, drives, notices, builder, windows};
 
     template <typename T = QLabel> T* child(const char* name) { return window.findChild<T*>(name); }

@@ -1,14 +1,9 @@
 // The main pop-up menu's commands where they differ from the control window's keys (stop, pause, repeat,
 // mute, normal display, volume mixer, settings panel) and where they must match them without the click's
 // side effects (skips blocked by a segment loop, no pending video-CD start cancelled), against fakes.
-#include "skinplayer/model/play_list.h"
-#include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/menu_commands.h"
-#include "skinplayer/windows/skin_notices.h"
-#include "skinplayer/windows/video_cd_list_builder.h"
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
-#include "support/fake_player_windows.h"
+#include "support/control_parts_rig.h"
+#include "support/recording_launcher.h"
 
 #include <QtTest>
 
@@ -17,34 +12,14 @@ using namespace velto::testing;
 
 namespace {
 
-struct Rig {
-    ControlState state;
-    FakePlayerEngine engine;
-    FakeCdDevice cd;
-    FakeDrives drives;
-    SkinNotices notices;
-    FakePlayerWindows windows;
-    PlayList playList;
-    VideoCdListBuilder builder{state, engine, drives, playList, windows};
+struct Rig : ControlPartsRig {
     MenuCommands menu{state, engine, cd, drives, notices, builder, windows};
     QList<QStringList> launches;
+    bool launcherSucceeds = false; // no volume mixer on this desktop
 
     Rig() {
         state.cdDriveRoot = QStringLiteral("/media/cd/");
-        menu.setLauncher([this](const QList<LaunchCandidate>& candidates) {
-            QStringList programs;
-            for (const LaunchCandidate& c : candidates)
-                programs << c.program;
-            launches << programs;
-            return false;
-        });
-    }
-    QStringList cdCommands() const {
-        QStringList out;
-        for (const QString& c : cd.calls)
-            if (c.startsWith("command:"))
-                out << c.mid(8);
-        return out;
+        menu.setLauncher(recordingLauncher(launches, launcherSucceeds));
     }
     void playing() {
         engine.source = QStringLiteral("/films/holiday.avi");
@@ -68,7 +43,7 @@ private slots:
         rig.playing();
         rig.state.setIndicator(Indicator::Paused, true);
         rig.menu.stop();
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "close"}));
         QCOMPARE(rig.engine.calls, (QStringList{"stop", "setPosition:0"}));
         QVERIFY(!rig.state.animationTimer.isActive());
         QVERIFY(rig.state.statusTimer.isActive());
@@ -83,7 +58,7 @@ private slots:
         rig.cd.modeValue = CdDevice::ModePlaying;
         rig.menu.pause();
         QCOMPARE(rig.engine.calls, QStringList{"pause"});
-        QVERIFY(rig.cdCommands().isEmpty());
+        QVERIFY(rig.cd.commands().isEmpty());
         QVERIFY(rig.state.indicator(Indicator::Playing));
         QVERIFY(!rig.state.indicator(Indicator::Paused));
         QVERIFY(!rig.state.animationTimer.isActive());
@@ -228,7 +203,7 @@ private slots:
         rig.drives.addFile("/media/cd/Track01.cda");
         rig.engine.source = QStringLiteral("/films/holiday.avi");
         rig.menu.play();
-        QCOMPARE(rig.cdCommands(), (QStringList{"open", "play"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"open", "play"}));
         QCOMPARE(rig.state.cdProbe, QString("null"));
         QCOMPARE(rig.engine.calls, QStringList{"play"});
         QCOMPARE(rig.engine.source, QString("/films/holiday.avi"));
@@ -245,7 +220,7 @@ private slots:
         rig.state.vcdProbe = QStringLiteral("/media/cd/mpegav/");
         rig.menu.eject();
         QCOMPARE(rig.engine.calls, (QStringList{"stop", "setSourceFile:"}));
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "open", "eject", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "open", "eject", "close"}));
         for (Indicator i : {Indicator::Playing, Indicator::Paused, Indicator::Loop, Indicator::Segment})
             QVERIFY(!rig.state.indicator(i));
         QVERIFY(!rig.state.animationTimer.isActive() && !rig.state.statusTimer.isActive());

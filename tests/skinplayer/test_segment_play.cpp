@@ -2,10 +2,9 @@
 // 200 ms end check driven against the once-a-second status tick: one jump back per pass (the elapsed text is
 // refreshed at the jump), every tick while start and end share a second, and a loop that ends when its
 // panel goes.
-#include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/segment_play.h"
 #include "skinplayer/windows/status_ticker.h"
-#include "support/fake_engines.h"
+#include "support/control_parts_rig.h"
 
 #include <QtTest>
 #include <cmath>
@@ -15,10 +14,8 @@ using namespace velto::testing;
 
 namespace {
 
-struct Rig {
-    ControlState state;
-    FakePlayerEngine engine;
-    FakeCdDevice cd; // not open: the status tick reads the file
+// The CD is not open: the status tick reads the file.
+struct Rig : ControlStateRig {
     StatusTicker status{state, engine, cd};
     SegmentPlay segment{engine, state};
     QList<UserMessage> messages;

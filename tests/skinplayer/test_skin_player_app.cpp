@@ -2,16 +2,13 @@
 // notices' ends (eject closes windows, a marked play notice resets the control window), the video check and
 // the close key, against fake engines and drives and a settings store in a temporary folder.
 #include "core/platform/drives.h"
-#include "core/platform/settings_store.h"
 #include "core/skin/skin_surface.h"
 #include "core/text/twips.h"
-#include "skinplayer/app/skin_player_app.h"
 #include "skinplayer/windows/control_window.h"
 #include "skinplayer/windows/file_window.h"
 #include "skinplayer/windows/splash_window.h"
 #include "skinplayer/windows/video_window.h"
-#include "support/fake_drives.h"
-#include "support/fake_engines.h"
+#include "support/skin_player_app_rig.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,21 +23,7 @@ namespace {
 
 const QString kRoot = QStringLiteral("/media/cd/");
 
-struct Rig {
-    QTemporaryDir dir;
-    FakePlayerEngine engine;
-    FakeCdDevice cd;
-    FakeDrives drives;
-    SettingsStore settings{dir.path()};
-    SkinPlayerApp app{engine, cd, drives, settings};
-
-    QStringList cdCommands() const {
-        QStringList out;
-        for (const QString& c : cd.calls)
-            if (c.startsWith("command:"))
-                out << c.mid(8);
-        return out;
-    }
+struct Rig : SkinPlayerAppRig {
     // Ends a notice as its 2000 ms timer would.
     void endNotice(Notice notice) {
         NoticeWindow* w = app.notices().board().notice(noticeDesignName(notice));
@@ -71,7 +54,7 @@ private slots:
         rig.app.start();
         ControlState& s = rig.app.state();
         QCOMPARE(s.cdDriveRoot, kRoot);
-        QCOMPARE(rig.cdCommands(), starts ? (QStringList{"open", "play"}) : QStringList());
+        QCOMPARE(rig.cd.commands(), starts ? (QStringList{"open", "play"}) : QStringList());
         QCOMPARE(s.cdProbe, starts ? QString("null") : kRoot + name);
         QCOMPARE(s.titleText(), starts ? QString("Ready") : QString());
         QCOMPARE(s.statusTimer.isActive(), starts);
@@ -230,7 +213,7 @@ private slots:
         QVERIFY(!s.indicator(Indicator::Paused));
         QVERIFY(s.animationTimer.isActive());
         QVERIFY(s.statusTimer.isActive());
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "eject", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "eject", "close"}));
 
         // The mark belonged to that showing: the next (unmarked) play notice resets nothing.
         s.setTitleText("x");
@@ -247,7 +230,7 @@ private slots:
         rig.cd.modeValue = CdDevice::ModeStopped;
         rig.app.notices().showPlayWithFileStartMark();
         rig.endNotice(Notice::Play);
-        QVERIFY(rig.cdCommands().isEmpty());
+        QVERIFY(rig.cd.commands().isEmpty());
     }
 
     void videoCheckByEnding_data() {
@@ -307,13 +290,13 @@ private slots:
         QSignalSpy quit(&rig.app, &SkinPlayerApp::quitRequested);
         rig.app.controlWindow()->dispatch().click(ControlDispatch::Close);
         QCOMPARE(quit.count(), 1);
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "close"}));
         QVERIFY(rig.engine.calls.contains("stop"));
         QVERIFY(!rig.app.controlWindow()->isVisible());
         QVERIFY(!rig.app.isVideoWindowVisible());
         QVERIFY(!rig.app.controlWindow()->surface()->dragInstalled());
         rig.app.shutdown(); // once only
-        QCOMPARE(rig.cdCommands(), (QStringList{"stop", "close"}));
+        QCOMPARE(rig.cd.commands(), (QStringList{"stop", "close"}));
     }
 
     void menuRequestsReachTheRoot() {

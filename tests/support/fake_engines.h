@@ -67,6 +67,14 @@ public:
     bool silentValue = false;
 
     void command(const QString& t) override { calls << "command:" + t; }
+    // The commands sent ("open", "play", ...), in order, without the other calls.
+    QStringList commands() const {
+        QStringList sent;
+        for (const QString& c : calls)
+            if (c.startsWith("command:"))
+                sent << c.mid(8);
+        return sent;
+    }
     void setFrom(int ms) override { calls << "from:" + QString::number(ms); }
     int mode() const override { return modeValue; }
     int cdPosition() const override { return format == TimeFormatTmsf ? currentTrack : position; }
