@@ -9,31 +9,18 @@
 #include "dvdplayer/windows/dvd_full_screen_bar_host.h"
 #include "dvdplayer/windows/dvd_mode_switcher.h"
 #include "dvdplayer/windows/dvd_selection_lists.h"
+#include "support/dvd_transport_keys.h"
+#include "support/mouse_input.h"
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QtTest>
 
 using namespace velto;
-using velto::testing::DvdPartsFixture;
+using namespace velto::testing;
 
 namespace {
-
-void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
-               const QPoint& local) {
-    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// A click as the user gives it: press and release on the widget with `button`.
-void click(QWidget* target, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint at = target->rect().center();
-    sendMouse(target, QEvent::MouseButtonPress, button, button, at);
-    sendMouse(target, QEvent::MouseButtonRelease, button, Qt::NoButton, at);
-}
 
 struct Modes : DvdPartsFixture {
     DvdModeSwitcher& modes = *parts.modes;
@@ -267,14 +254,7 @@ private slots:
     void stripButtonsRunTheirCommands_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("快退") << "Label23" << QStringList{"scanBackward:5"};
-        QTest::newRow("上一章节") << "Label22" << QStringList{"previousChapter"};
-        QTest::newRow("播放") << "Label21" << QStringList{"playDisc"};
-        QTest::newRow("快进") << "Label6" << QStringList{"scanForward:5"};
-        QTest::newRow("下一章节") << "Label7" << QStringList{"nextChapter"};
-        QTest::newRow("暂停") << "Label8" << QStringList{"pauseDisc"};
-        QTest::newRow("停止") << "Label9" << QStringList{"stopDisc"};
-        QTest::newRow("推出") << "Label10" << QStringList{"stopDisc", "ejectDisc"};
+        addDvdTransportKeyRows();
         QTest::newRow("菜单") << "Label11" << QStringList{"showDiscMenu:3", "menuModeOn"};
         QTest::newRow("重新开始") << "Label19" << QStringList{"playChapter:1"};
         QTest::newRow("照相") << "Label27" << QStringList{"takeSnapshot"};

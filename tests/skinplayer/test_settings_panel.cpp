@@ -3,11 +3,11 @@
 // handle, the two pages and the advertisement page's missing context menu and shortcuts, the close key with
 // and without a running loop, and, through the composition root, the information line and an eject while
 // the loop runs.
-#include "skinplayer/windows/control_state.h"
 #include "skinplayer/windows/outline_shape.h"
 #include "skinplayer/windows/settings_panel.h"
 #include "support/command_windows_rig.h"
-#include "support/fake_engines.h"
+#include "support/control_parts_rig.h"
+#include "support/mouse_input.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,10 +21,7 @@ using namespace velto::testing;
 
 namespace {
 
-struct Rig {
-    ControlState state;
-    FakePlayerEngine engine;
-    FakeCdDevice cd;
+struct Rig : ControlStateRig {
     SettingsPanel panel{engine, cd, state};
 
     QStringList ticked() const {
@@ -48,9 +45,7 @@ QStringList sorted(QStringList list) {
 const QStringList kTickedAtLoad = sorted({"Check4", "Check11", "Check6", "Check8", "Check18"});
 
 void sendMove(QWidget* widget) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &move);
+    sendMouse(widget, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(2, 2));
 }
 
 } // namespace
