@@ -1,4 +1,5 @@
 #include "skinplayer/windows/drive_search.h"
+#include "support/search_gate.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <atomic>
 
 using namespace velto;
+using velto::testing::SearchGate;
 
 namespace {
 
@@ -188,20 +190,13 @@ private slots:
     void stopKeepsRowsFoundSoFar() {
         Tree tree;
         DriveSearch search;
-        QSemaphore atSecondFolder, goOn;
-        int folders = 0;
-        search.setFolderObserver([&](const QString&) {
-            if (++folders == 2) {
-                atSecondFolder.release();
-                goOn.acquire();
-            }
-        });
+        SearchGate gate(search);
         QSignalSpy progress(&search, &DriveSearch::progress);
         QSignalSpy finished(&search, &DriveSearch::finished);
         QVERIFY(search.start({tree.root}, "*.wav"));
-        atSecondFolder.acquire();
+        gate.waitUntilHeld();
         search.requestStop();
-        goOn.release();
+        gate.release();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), true);
         QStringList rows;

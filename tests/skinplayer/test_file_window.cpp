@@ -2,6 +2,7 @@
 #include "skinplayer/windows/drive_search.h"
 #include "skinplayer/windows/file_window.h"
 #include "support/fake_engines.h"
+#include "support/search_gate.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -10,7 +11,6 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -19,6 +19,7 @@
 
 using namespace velto;
 using velto::testing::FakePlayerEngine;
+using velto::testing::SearchGate;
 
 namespace {
 
@@ -77,6 +78,19 @@ struct SearchTree {
         for (const char* name : {"B.wav", "a.WAV", "x.avi", "sub/c.wav", "sub/d.avi", ".hide/e.wav", "zz/f.wav"})
             makeFile(root + name);
         QFile::link(dir.path(), root + "sub/loop");
+    }
+};
+
+// The window searching the search tree, started with "开始搜索" and held while the walk waits at its
+// second folder.
+struct HeldSearch {
+    SearchTree tree;
+    Fixture f;
+    SearchGate gate{*f.window->findChild<DriveSearch*>("driveSearch")};
+    HeldSearch() {
+        f.roots = {tree.root};
+        f.button("Command7")->click();
+        gate.waitUntilHeld();
     }
 };
 
@@ -303,45 +317,25 @@ private slots:
     }
 
     void stopKeepsTheRowsFoundSoFar() {
-        SearchTree tree;
-        Fixture f;
-        f.roots = {tree.root};
-        QSemaphore atSecondFolder, goOn;
-        int folders = 0;
-        f.window->findChild<DriveSearch*>("driveSearch")->setFolderObserver([&](const QString&) {
-            if (++folders == 2) {
-                atSecondFolder.release();
-                goOn.acquire();
-            }
-        });
+        HeldSearch held;
+        Fixture& f = held.f;
+        const SearchTree& tree = held.tree;
         auto* search = f.button("Command7");
-        search->click();
-        atSecondFolder.acquire(); // the walk waits at its second folder
         QTRY_COMPARE(f.window->statusText(), "Searching " + tree.root + "sub/");
         search->click(); // stop
-        goOn.release();
+        held.gate.release();
         QTRY_COMPARE(search->text(), "开始搜索");
         QCOMPARE(f.playList.rows(), (QStringList{tree.root + "a.WAV", tree.root + "B.wav"}));
         QCOMPARE(f.window->statusText(), "Find File(s): 2 items found matching \"*.wav\"");
     }
 
     void otherButtonsWorkDuringASearch() {
-        SearchTree tree;
-        Fixture f;
-        f.roots = {tree.root};
-        QSemaphore atSecondFolder, goOn;
-        int folders = 0;
-        f.window->findChild<DriveSearch*>("driveSearch")->setFolderObserver([&](const QString&) {
-            if (++folders == 2) {
-                atSecondFolder.release();
-                goOn.acquire();
-            }
-        });
-        f.button("Command7")->click();
-        atSecondFolder.acquire();
+        HeldSearch held;
+        Fixture& f = held.f;
+        const SearchTree& tree = held.tree;
         QTRY_COMPARE(f.playList.count(), 2); // the root's rows reached the list while the walk waits
         f.button("Command4")->click();        // "全部删除" empties the partly filled list
-        goOn.release();
+        held.gate.release();
         QTRY_VERIFY(!f.window->isSearching());
         // Later rows are still added; the result counts the rows the list holds.
         QCOMPARE(f.playList.rows(), (QStringList{tree.root + "sub/c.wav", tree.root + "zz/f.wav"}));
@@ -349,21 +343,10 @@ private slots:
     }
 
     void unloadDuringASearchEndsItQuietly() {
-        SearchTree tree;
-        Fixture f;
-        f.roots = {tree.root};
-        QSemaphore atSecondFolder, goOn;
-        int folders = 0;
-        f.window->findChild<DriveSearch*>("driveSearch")->setFolderObserver([&](const QString&) {
-            if (++folders == 2) {
-                atSecondFolder.release();
-                goOn.acquire();
-            }
-        });
-        f.button("Command7")->click();
-        atSecondFolder.acquire();
+        HeldSearch held;
+        Fixture& f = held.f;
         f.window->unload();
-        goOn.release();
+        held.gate.release();
         QTRY_VERIFY(!f.window->isSearching());
         QVERIFY(f.playList.isEmpty());
         QCOMPARE(f.window->statusText(), QString());
