@@ -79,7 +79,7 @@ private slots:
 
         NoticeWindow notice(spec);
         QCOMPARE(notice.objectName(), QString("Form3"));
-        QCOMPARE(notice.size(), QSize(83, 46)); // the mask's size, not the spec's fallback
+        QCOMPARE(notice.size(), QSize(83, 46)); // the mask's size, not the design-size fallback
         // Placement used the design size: the mask picture's size in twips when none is given.
         spec.maskSize = QSize(83, 46);
         const QPoint twips = noticePlacementTwips(spec, screenTwips());
