@@ -230,16 +230,6 @@ void drawDvdKey(QPainter& p, int i, bool pressed) {
     p.restore();
 }
 
-QImage pixelShape(const QPainterPath& outline, QSize size) {
-    // Pixel method: the key colour is the top-left pixel, white; everything inside is black.
-    QImage shape(size, QImage::Format_RGB32);
-    shape.fill(Qt::white);
-    QPainter p(&shape);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillPath(outline, Qt::black);
-    return shape;
-}
-
 // Symbols and words of a strip key at its place; Chinese words for the keys the design names in words.
 void drawStripKey(QPainter& p, const StripKey& key, int stripHeight) {
     const QRect r = px(key.rect);
@@ -303,7 +293,8 @@ DvdplayerPictures makeDvdplayer(Output& out) {
     // 1. Main skin.
     const KeyedSkin skin = makeKeyedSkin(out, QStringLiteral("dvd main window"), dir + QStringLiteral("main"),
                                          dvdBody(), kDvdMainEntryCount, dvdKey, drawDvdKey);
-    const QImage shape = pixelShape(dvdOutline(), QSize(426, 431));
+    // Pixel method: the key colour is the top-left pixel, white; everything inside is black.
+    const QImage shape = outlineMask(dvdOutline(), QSize(426, 431), Qt::white, Qt::black);
     out.save(shape, dir + QStringLiteral("main_shape.png"));
     const QRect knob = px(kDvdVolumeKnob);
     out.save(skin.normal.copy(knob), dir + QStringLiteral("volume_knob.png"));

@@ -140,6 +140,16 @@ void drawRoundedPanel(QPainter& p, const QRectF& r, double radius, const QBrush&
     p.drawPath(path);
 }
 
+QImage outlineMask(const QPainterPath& outline, QSize size, QColor outside, QColor inside) {
+    QImage mask(size, QImage::Format_RGB32);
+    mask.fill(outside);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillPath(outline, inside);
+    p.end();
+    return mask;
+}
+
 void fillStripBackground(QPainter& p, const QRect& r) {
     QLinearGradient g(0, 0, 0, r.height());
     g.setColorAt(0, QColor(34, 36, 42));

@@ -58,6 +58,9 @@ QColor lcdInk();
 QColor lcdGhost();
 // A rounded plate filled with `fill` and outlined with `rim`; the painter keeps the rim pen and no brush.
 void drawRoundedPanel(QPainter& p, const QRectF& r, double radius, const QBrush& fill, const QPen& rim);
+// The outline filled hard-edged (no antialiasing) in `inside` over `outside`: the two-colour picture a
+// window's shape is cut by.
+QImage outlineMask(const QPainterPath& outline, QSize size, QColor outside, QColor inside);
 // A button strip's background: dark glass falling to black under a thin light top edge.
 void fillStripBackground(QPainter& p, const QRect& r);
 // Faint vertical lines between the key groups of a button strip, at the given x places.

@@ -363,13 +363,7 @@ void drawControlKey(QPainter& p, int i, bool pressed) {
 }
 
 QImage shapeFromOutline(const QPainterPath& outline, QSize size) {
-    QImage mono(size, QImage::Format_RGB32);
-    mono.fill(Qt::black);
-    {
-        QPainter p(&mono);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillPath(outline, Qt::white);
-    }
+    const QImage mono = outlineMask(outline, size, Qt::black, Qt::white);
     QImage shape(size, QImage::Format_Indexed8);
     QList<QRgb> grays;
     for (int k = 0; k < 256; ++k)
