@@ -3,6 +3,7 @@
 #include "core/text/twips.h"
 #include "core/windows/topmost.h"
 #include "dvdplayer/windows/dvd_notices.h"
+#include "support/notice_specs.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,10 +20,7 @@ void flushDeletes() {
 }
 
 NoticeSpec specOf(DvdNotice notice) {
-    for (const NoticeSpec& spec : dvdNoticeSpecs())
-        if (spec.designName == dvdNoticeDesignName(notice))
-            return spec;
-    return {};
+    return testing::noticeSpecNamed(dvdNoticeSpecs(), dvdNoticeDesignName(notice));
 }
 
 } // namespace

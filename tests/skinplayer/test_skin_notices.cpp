@@ -3,6 +3,7 @@
 #include "core/skin/skin_paths.h"
 #include "core/text/twips.h"
 #include "skinplayer/windows/skin_notices.h"
+#include "support/notice_specs.h"
 
 #include <QFile>
 #include <QtTest>
@@ -14,10 +15,7 @@ Q_DECLARE_METATYPE(velto::Notice)
 namespace {
 
 NoticeSpec specOf(Notice notice) {
-    for (const NoticeSpec& spec : skinPlayerNoticeSpecs())
-        if (spec.designName == noticeDesignName(notice))
-            return spec;
-    return {};
+    return testing::noticeSpecNamed(skinPlayerNoticeSpecs(), noticeDesignName(notice));
 }
 
 } // namespace
