@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <functional>
 
 namespace velto {
 
@@ -65,7 +66,7 @@ void PlayerMenus::buildContextMenu() {
 
     auto command = [this, menu](const char* name, const char* caption, void (MenuCommands::*run)()) {
         QAction* action = addItem(menu, name, QString::fromUtf8(caption));
-        connect(action, &QAction::triggered, this, [this, run] { (commands_.*run)(); });
+        connect(action, &QAction::triggered, this, [this, run] { std::invoke(run, commands_); });
         return action;
     };
     // The two check marks are the menu's own: Qt flips them on a trigger, the command decides what they show.
@@ -73,7 +74,7 @@ void PlayerMenus::buildContextMenu() {
         QAction* action = addItem(menu, name, QString::fromUtf8(caption));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this,
-                [this, action, run](bool checked) { action->setChecked((commands_.*run)(!checked)); });
+                [this, action, run](bool checked) { action->setChecked(std::invoke(run, commands_, !checked)); });
         return action;
     };
 
