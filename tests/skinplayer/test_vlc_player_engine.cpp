@@ -40,10 +40,12 @@ double rms(const QVector<qint16>& samples) {
 // two seconds that reached the output. libvlc hands its pre-roll (about 1.4 s of this file) to the output
 // at once, before the adapter has seen the start; settings made at the start show only after it, in the
 // part that comes in real time.
-QVector<qint16> captureTone(VlcPlayerEngine& engine, double seconds) {
+// The last `seconds` of the first `upTo` seconds of tone.wav (5 s) as it reached the output. libvlc hands
+// over its first ~1.4 s at once, before the output has taken the player's settings: measure well after that.
+QVector<qint16> captureTone(VlcPlayerEngine& engine, double seconds, double upTo = 2.0) {
     engine.setSourceFile(mediaPath("tone.wav"));
     QVector<qint16> all;
-    const qsizetype want = qsizetype(2.0 * kRate) * 2;
+    const qsizetype want = qsizetype(upTo * kRate) * 2;
     QElapsedTimer clock;
     clock.start();
     while (all.size() < want && clock.elapsed() < 8000) {
@@ -326,7 +328,8 @@ void TestVlcPlayerEngine::volumeFollowsTheDecibelCurve() {
         engine.mediaPlayer().captureAudio(kRate, 2);
         engine.setVolume(level.volume);
         engine.setMute(level.mute);
-        const double level_rms = rms(captureTone(engine, 0.3));
+        // Late in the tone: on a slow machine (sanitizer builds) the output takes the volume later.
+        const double level_rms = rms(captureTone(engine, 0.3, 4.0));
         if (level.volume == 0 && !level.mute) {
             loudest = level_rms;
             QVERIFY2(loudest > 1000, qPrintable(QString::number(loudest)));
