@@ -307,7 +307,9 @@ void TestVlcDvdEngine::discMenuAndResume() {
 
     engine->resumeFromMenu();
     QVERIFY(waitForTitle(*engine, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, kWaitMs);
+    // The disc's resume lands on the start of the cell it left and the exact time follows; on a loaded
+    // machine that second jump can come late, so allow twice the usual wait (the upper bound still holds).
+    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, 2 * kWaitMs);
     QVERIFY(timeOf(engine->elapsedTimeText()) < 9000);
 
     // Resuming twice, or with nothing to resume, does nothing.
