@@ -3,7 +3,7 @@
 #include "core/text/twips.h"
 #include "core/windows/topmost.h"
 #include "dvdplayer/windows/dvd_notices.h"
-#include "support/notice_specs.h"
+#include "support/notice_lookup.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 #include "core/skin/skin_paths.h"
 #include "core/text/twips.h"
 #include "skinplayer/windows/skin_notices.h"
-#include "support/notice_specs.h"
+#include "support/notice_lookup.h"
 
 #include <QFile>
 #include <QtTest>
