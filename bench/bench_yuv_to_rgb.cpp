@@ -1,5 +1,7 @@
 // The video surface's I420 -> RGB32 conversion of one 1280x720 frame: the fast path and the per-pixel
-// reference, into an ordinary buffer (the surface writes into the window's backing store).
+// reference, into an ordinary buffer (the surface writes into the window's backing store). And the scaling
+// conversion the surface uses for a picture shown at another size: a DVD frame into dvdplayer's picture
+// area, and a 720p frame full screen.
 #include "core/media/yuv_to_rgb.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +38,33 @@ void BM_ConvertReference(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Frame::kW * Frame::kH * 4);
 }
 BENCHMARK(BM_ConvertReference);
+
+void BM_ScaleDvdIntoPictureArea(benchmark::State& state) { // 720x576 shown 397x298 (4:3)
+    const int w = 720, h = 576, dw = 397, dh = 298;
+    std::vector<std::uint8_t> y(w * h, 120), u(w * h / 4, 100), v(w * h / 4, 150), rgb(dw * dh * 4);
+    velto::I420Scaler scaler;
+    for (auto _ : state) {
+        scaler.convert({y.data(), u.data(), v.data(), w, w / 2}, w, h, {0, 0, double(w), double(h)},
+                       rgb.data(), dw, dh, dw * 4);
+        benchmark::DoNotOptimize(rgb.data());
+    }
+    state.SetBytesProcessed(state.iterations() * dw * dh * 4);
+}
+BENCHMARK(BM_ScaleDvdIntoPictureArea);
+
+void BM_Scale720pFullScreen(benchmark::State& state) { // 1280x720 shown 1920x1080
+    Frame f;
+    const int dw = 1920, dh = 1080;
+    std::vector<std::uint8_t> rgb(dw * dh * 4);
+    velto::I420Scaler scaler;
+    for (auto _ : state) {
+        scaler.convert(f.planes(), Frame::kW, Frame::kH, {0, 0, Frame::kW, Frame::kH}, rgb.data(), dw, dh,
+                       dw * 4);
+        benchmark::DoNotOptimize(rgb.data());
+    }
+    state.SetBytesProcessed(state.iterations() * dw * dh * 4);
+}
+BENCHMARK(BM_Scale720pFullScreen);
 
 void BM_CopyFrame(benchmark::State& state) { // what a plain copy of the RGB frame costs, for scale
     Frame f;

@@ -337,6 +337,7 @@ void MediaPlayer::stop() {
     // libvlc joins its input thread here: every event of this run has been posted when it returns, so
     // bumping the generation afterwards drops exactly the events of the stopped run.
     libvlc_media_player_stop(player_);
+    stopWatchingTrackGeometry();
     const int generation = shared_->generation.fetch_add(1) + 1;
     {
         std::lock_guard lock(shared_->probeMutex);
@@ -443,7 +444,24 @@ void MediaPlayer::startSettling() {
         settleTimerId_ = startTimer(20, Qt::PreciseTimer);
 }
 
+void MediaPlayer::watchTrackGeometry() {
+    geometryClock_.start();
+    if (!geometryTimerId_)
+        geometryTimerId_ = startTimer(40);
+}
+
+void MediaPlayer::stopWatchingTrackGeometry() {
+    if (geometryTimerId_)
+        killTimer(geometryTimerId_);
+    geometryTimerId_ = 0;
+}
+
 void MediaPlayer::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == geometryTimerId_) {
+        if (refreshTrackGeometry(-1) || geometryClock_.elapsed() > kGeometryWatchMs)
+            stopWatchingTrackGeometry();
+        return;
+    }
     if (event->timerId() != settleTimerId_)
         return QObject::timerEvent(event);
     // The audio output may appear only now (after captureAudio() it is made at the start): apply what
@@ -607,31 +625,42 @@ bool MediaPlayer::takeSnapshot(const QString& path, QSize size) {
 }
 
 // Tells the surface the picture's visible size and sample aspect as soon as libvlc knows them: early
-// enough (a video track was added) the surface asks libvlc for exactly that size.
-void MediaPlayer::refreshTrackGeometry(int trackId) {
+// enough (a video track was added) the surface asks libvlc for exactly that size. A sample aspect libvlc
+// does not know yet (0) leaves the surface's as it was.
+// The medium's track list does not always use the ids of the player's tracks: for a DVD the player's
+// video track is 224 (its MPEG stream id) while the list numbers it 1. So the track of that id is taken
+// when the list has one, else the list's first video track.
+bool MediaPlayer::refreshTrackGeometry(int trackId) {
     if (!surface_ || !player_)
-        return;
+        return true; // nothing to tell anyone
     QSize visible = videoSize();
     double sampleAspect = 0;
     if (libvlc_media_t* media = libvlc_media_player_get_media(player_)) {
         libvlc_media_track_t** list = nullptr;
         const unsigned n = libvlc_media_tracks_get(media, &list);
         const int wanted = trackId >= 0 ? trackId : libvlc_video_get_track(player_);
+        const libvlc_media_track_t* track = nullptr;
         for (unsigned i = 0; i < n; ++i) {
             const libvlc_media_track_t* t = list[i];
-            if (t->i_type != libvlc_track_video || (wanted >= 0 && t->i_id != wanted))
+            if (t->i_type != libvlc_track_video)
                 continue;
+            if (!track || t->i_id == wanted)
+                track = t;
+            if (t->i_id == wanted)
+                break;
+        }
+        if (track) {
             if (visible.isEmpty())
-                visible = QSize(int(t->video->i_width), int(t->video->i_height));
-            if (t->video->i_sar_num && t->video->i_sar_den)
-                sampleAspect = double(t->video->i_sar_num) / t->video->i_sar_den;
-            break;
+                visible = QSize(int(track->video->i_width), int(track->video->i_height));
+            if (track->video->i_sar_num && track->video->i_sar_den)
+                sampleAspect = double(track->video->i_sar_num) / track->video->i_sar_den;
         }
         if (n)
             libvlc_media_tracks_release(list, n);
         libvlc_media_release(media);
     }
     surface_->setTrackGeometry(visible.isEmpty() ? QSize(0, 0) : visible, sampleAspect);
+    return sampleAspect > 0;
 }
 
 void MediaPlayer::setState(PlayerState state) {
@@ -707,13 +736,13 @@ void MediaPlayer::deliver(int generation, int type, qint64 a, double b, const QS
         emit lengthChanged(a);
         break;
     case libvlc_MediaPlayerVout:
-        if (a > 0)
-            refreshTrackGeometry(-1);
+        if (a > 0 && !refreshTrackGeometry(-1))
+            watchTrackGeometry();
         emit videoOutputChanged(int(a));
         break;
     case libvlc_MediaPlayerESAdded:
-        if (int(a) == libvlc_track_video)
-            refreshTrackGeometry(int(b));
+        if (int(a) == libvlc_track_video && !refreshTrackGeometry(int(b)))
+            watchTrackGeometry();
         if (int(a) == libvlc_track_audio)
             applyAudioSettings();
         emit trackAdded(kindOf(int(a)), int(b));

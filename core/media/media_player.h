@@ -176,7 +176,11 @@ private:
     void applyAudioSettings();
     void applyChannel();
     void startSettling();
-    void refreshTrackGeometry(int trackId);
+    // Hands the video track's visible size and sample aspect to the surface; false while libvlc does not
+    // know the sample aspect yet (see watchTrackGeometry()).
+    bool refreshTrackGeometry(int trackId);
+    void watchTrackGeometry();
+    void stopWatchingTrackGeometry();
     void setState(PlayerState state);
 
     std::shared_ptr<Shared> shared_;
@@ -192,6 +196,12 @@ private:
     // After a start, the channel mode is re-checked every 20 ms for a while (see applyChannel()).
     int settleTimerId_ = 0;
     QElapsedTimer settleClock_;
+    // libvlc fills in a track's sample aspect only once its decoder has run (a DVD's MPEG-2 track reads
+    // 0 until shortly after its first picture was shown), and no event says so: until it is known, the
+    // tracks are read again every 40 ms, for at most kGeometryWatchMs after the video output appeared.
+    static constexpr int kGeometryWatchMs = 5000;
+    int geometryTimerId_ = 0;
+    QElapsedTimer geometryClock_;
 };
 
 } // namespace velto

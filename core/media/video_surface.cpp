@@ -206,6 +206,8 @@ void VideoSurface::setTrackGeometry(QSize visibleSize, double sampleAspect) {
         sampleAspect_ = sampleAspect > 0 ? sampleAspect : 1.0;
         return;
     }
+    const QSize oldSize = shownSize_;
+    const double oldAspect = sampleAspect_;
     if (!visibleSize.isEmpty()) {
         ring_->hintWidth = visibleSize.width();
         ring_->hintHeight = visibleSize.height();
@@ -213,7 +215,8 @@ void VideoSurface::setTrackGeometry(QSize visibleSize, double sampleAspect) {
     }
     if (sampleAspect > 0)
         sampleAspect_ = sampleAspect;
-    update();
+    if (shownSize_ != oldSize || sampleAspect_ != oldAspect)
+        update();
 }
 
 QImage VideoSurface::currentFrame() const {
@@ -287,7 +290,9 @@ static QRectF sourceRectFor(QSize frame, double zoom, QPointF center) {
 }
 
 // The backing store image a raster painter draws into, when the picture can be written there directly:
-// unscaled, not rotated or scaled by the painter, inside the image and not clipped. Else null.
+// not rotated or scaled by the painter, inside the image and not clipped. Else null. Two clips count: the
+// painter's own and the system clip Qt gives the paint engine (the part of the widget being repainted,
+// without siblings lying over it): writing past it would overwrite pixels of other widgets.
 static QImage* directTarget(QPainter& painter, const QRect& target, QRect* deviceRect) {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
@@ -303,6 +308,9 @@ static QImage* directTarget(QPainter& painter, const QRect& target, QRect* devic
         return nullptr;
     *deviceRect = painter.deviceTransform().mapRect(target);
     if (!image->rect().contains(*deviceRect))
+        return nullptr;
+    const QRegion systemClip = engine->systemClip(); // device coordinates; empty = none
+    if (!systemClip.isEmpty() && !QRegion(*deviceRect).subtracted(systemClip).isEmpty())
         return nullptr;
     return image;
 }
@@ -330,25 +338,34 @@ void VideoSurface::paintEvent(QPaintEvent*) {
         const QRegion bars = QRegion(rect()).subtracted(target);
         for (const QRect& r : bars)
             painter.fillRect(r, Qt::black);
+        // The frame is converted once, at the size it is shown at (scaled and converted in one pass when
+        // the sizes differ): straight into the backing store when the painter draws into a plain image,
+        // else into a picture of the target's device size that the painter copies unscaled.
+        const QRectF shown = sourceRectFor(frameSize, zoom_, zoomCenter_);
+        const SourceRect source{shown.x(), shown.y(), shown.width(), shown.height()};
+        const bool whole = zoom_ == 1.0;
+        auto convert = [&](std::uint8_t* bits, QSize size, qsizetype pitch) {
+            if (whole && size == frameSize)
+                convertI420ToRgb32(planes, 0, 0, size.width(), size.height(), bits, int(pitch));
+            else
+                scaler_.convert(planes, frameSize.width(), frameSize.height(), source, bits, size.width(),
+                                size.height(), int(pitch));
+        };
         QRect deviceRect;
-        QImage* device =
-            zoom_ == 1.0 && target.size() == frameSize ? directTarget(painter, target, &deviceRect) : nullptr;
-        if (device) {
-            // One pass: the frame converted straight into the backing store.
+        if (QImage* device = directTarget(painter, target, &deviceRect)) {
             const qsizetype pitch = device->bytesPerLine();
+            // constBits(): the backing store is written in place, never detached.
             auto* bits =
                 const_cast<uchar*>(device->constBits()) + deviceRect.y() * pitch + deviceRect.x() * 4;
-            convertI420ToRgb32(planes, 0, 0, frameSize.width(), frameSize.height(), bits, int(pitch));
+            convert(bits, deviceRect.size(), pitch);
         } else {
-            // Scaled, zoomed or clipped: convert once, let the painter scale once.
-            if (scratch_.size() != frameSize)
-                scratch_ = QImage(frameSize, QImage::Format_RGB32);
-            convertI420ToRgb32(planes, 0, 0, frameSize.width(), frameSize.height(), scratch_.bits(),
-                               int(scratch_.bytesPerLine()));
-            const QRectF source = sourceRectFor(frameSize, zoom_, zoomCenter_);
-            if (source.size() != QSizeF(target.size()))
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(target), scratch_, source);
+            const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+            const QSize pixels = (QSizeF(target.size()) * ratio).toSize();
+            if (scratch_.size() != pixels)
+                scratch_ = QImage(pixels, QImage::Format_RGB32);
+            scratch_.setDevicePixelRatio(ratio);
+            convert(scratch_.bits(), pixels, scratch_.bytesPerLine());
+            painter.drawImage(target.topLeft(), scratch_);
         }
         ++framesPainted_;
     }

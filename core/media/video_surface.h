@@ -1,7 +1,8 @@
 // VideoSurface: the widget a MediaPlayer draws into. libvlc hands frames over in a small ring of
 // preallocated I420 buffers of the picture's visible size; the widget paints the newest one into the
-// largest rectangle of the picture's display aspect (sample aspect from the track), on black: unscaled it
-// is converted straight into the backing store (one pass), scaled it is converted once and scaled once.
+// largest rectangle of the picture's display aspect (sample aspect from the track), on black. Each painted
+// frame is converted once, at the size it is shown at (scaled and converted in one pass), straight into
+// the backing store where the painter allows it.
 // It reports mouse buttons over the picture in picture pixels and hands out its current frame as a QImage.
 //
 // ===== THREADING BOUNDARY =====
@@ -9,6 +10,8 @@
 // buffer, mark it filled and post one repaint request (never more than one pending); the buffers are
 // allocated when the format is set, never per frame. Everything else runs on the UI thread.
 #pragma once
+
+#include "core/media/yuv_to_rgb.h"
 
 #include <QImage>
 #include <QPointF>
@@ -86,7 +89,10 @@ private:
     QPointF zoomCenter_{0.5, 0.5};
     QSize shownSize_;
     quint64 framesPainted_ = 0;
-    QImage scratch_; // RGB frame for scaled painting, reallocated only when the frame size changes
+    I420Scaler scaler_; // its tables and rows are kept from frame to frame
+    // The converted picture when the painter cannot be written into directly (clipped, transformed, not
+    // an image); reallocated only when the shown size changes.
+    QImage scratch_;
 };
 
 } // namespace velto

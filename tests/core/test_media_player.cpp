@@ -27,6 +27,27 @@ double colouredShare(const QImage& image) {
     return double(coloured) / ((image.height() + 3) / 4 * ((image.width() + 3) / 4));
 }
 
+// The smallest rectangle holding every pixel that is not (near) black: where a picture was painted on
+// the black of the surface.
+QRect paintedBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 24)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+MediaSource sourceOf(const QString& name) {
+    // The generated DVD folder goes through libvlc's DVD access with menus, the way the DVD engine opens it.
+    if (name == "dvd")
+        return MediaSource::fromLocation("dvd://" + media(name));
+    MediaSource source = MediaSource::fromPath(media(name));
+    if (name.endsWith(".mpg"))
+        source.addOption(":demux=avformat");
+    return source;
+}
+
 } // namespace
 
 class TestMediaPlayer : public QObject {
@@ -35,6 +56,8 @@ private slots:
     void initTestCase();
     void opensPlayableMediaAndDrawsVisibleSizedFrames_data();
     void opensPlayableMediaAndDrawsVisibleSizedFrames();
+    void showsThePictureWithItsDisplayAspect_data();
+    void showsThePictureWithItsDisplayAspect();
     void decidesUnplayableMediaQuickly_data();
     void decidesUnplayableMediaQuickly();
     void reportsMouseReleasesInPicturePixels();
@@ -96,6 +119,49 @@ void TestMediaPlayer::opensPlayableMediaAndDrawsVisibleSizedFrames() {
     QCOMPARE(shown.center().y(), surface.rect().center().y());
     QCOMPARE(player.videoSize(), visible);
     QTRY_VERIFY(player.lengthMs() > 0);
+}
+
+void TestMediaPlayer::showsThePictureWithItsDisplayAspect_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<double>("aspect");
+    // The DVD's 720x576 MPEG-2 picture declares 4:3 (pixels of 16:15); libvlc knows that only after its
+    // decoder ran, later than the video output and the first frame appear. Square pixels would show it at
+    // 5:4.
+    QTest::newRow("dvd menu 720x576 4:3") << "dvd" << QSize(720, 576) << 4.0 / 3;
+    QTest::newRow("mpeg1 320x240") << "clip_mpeg1.mpg" << QSize(320, 240) << 4.0 / 3;
+    QTest::newRow("h264 1280x720") << "clip_720p.mp4" << QSize(1280, 720) << 16.0 / 9;
+}
+
+void TestMediaPlayer::showsThePictureWithItsDisplayAspect() {
+    QFETCH(QString, name);
+    QFETCH(QSize, frame);
+    QFETCH(double, aspect);
+    VideoSurface surface;
+    surface.resize(640, 640);
+    MediaPlayer player;
+    player.setVideoSurface(&surface);
+    QSignalSpy first(&surface, &VideoSurface::firstFrame);
+    QVERIFY(player.open(sourceOf(name)));
+    player.play();
+    QVERIFY(first.wait(10000));
+    QCOMPARE(surface.frameSize(), frame);
+
+    auto near = [aspect](double value) { return qAbs(value / aspect - 1) < 0.01; };
+    QTRY_VERIFY2_WITH_TIMEOUT(near(surface.displayAspect()),
+                              qPrintable(QString::number(surface.displayAspect())), 3000);
+    const QRect shown = surface.pictureRect();
+    QVERIFY2(near(double(shown.width()) / shown.height()),
+             qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+    QCOMPARE(shown.width(), 640); // full width, bars above and below
+
+    // What was painted: the picture fills exactly that rectangle, black around it.
+    player.setPaused(true);
+    const QImage painted = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect box = paintedBox(painted);
+    QVERIFY2(near(double(box.width()) / box.height()),
+             qPrintable(QStringLiteral("painted %1x%2").arg(box.width()).arg(box.height())));
+    QCOMPARE(box, shown);
 }
 
 void TestMediaPlayer::decidesUnplayableMediaQuickly_data() {
@@ -184,6 +250,17 @@ void TestMediaPlayer::paintsTheFrameItHandsOut() {
         }
     difference /= 320.0 * 240 * 3;
     QVERIFY2(difference < 8, qPrintable(QString::number(difference)));
+
+    // Repainting part of the widget (Qt clips the paint engine to it, as it does for a window partly
+    // exposed or a sibling lying over the picture) converts the picture into an image of its own and
+    // copies it: the same pixels as converted straight into the painter's image, nothing outside the part.
+    QImage direct(800, 480, QImage::Format_RGB32);
+    surface.render(&direct);
+    QImage clipped(800, 480, QImage::Format_RGB32);
+    clipped.fill(Qt::magenta);
+    surface.render(&clipped, QPoint(), QRegion(0, 0, 400, 480));
+    QCOMPARE(clipped.copy(0, 0, 400, 480), direct.copy(0, 0, 400, 480));
+    QCOMPARE(clipped.pixel(500, 240), qRgb(255, 0, 255));
 }
 
 void TestMediaPlayer::stopDropsLateEventsAndClearsThePicture() {
