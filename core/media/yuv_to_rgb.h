@@ -22,7 +22,7 @@ struct I420Planes {
 };
 
 // Converts the width x height picture at column x0, row y0 of the planes (x0 and y0 even) into dst, whose
-// rows are dstPitch bytes apart. SSE2 on x86-64, plain C++ elsewhere.
+// rows are dstPitch bytes apart. AVX2 when the processor has it, else SSE2 on x86-64; plain C++ elsewhere.
 void convertI420ToRgb32(const I420Planes& planes, int x0, int y0, int width, int height, std::uint8_t* dst,
                         int dstPitch);
 
