@@ -64,9 +64,13 @@ struct VideoSurfaceCallbacks {
                            unsigned* lines) {
         auto* ring = static_cast<Ring*>(*opaque);
         // libvlc offers several sizes while it builds its output, the later ones padded to the decoder's
-        // alignment (320x256 for a 320x240 picture, 1280x738 for 720p); asking for a padded size makes
-        // it stretch the padding into the picture. So ask for the track's visible size when the UI thread
-        // already knows it, else for the smallest size offered since the last frame was shown.
+        // alignment (320x256 for a 320x240 picture, 1280x738 for 720p). Its memory output takes whatever
+        // size is answered as the whole picture, so a padded decoder picture always passes through one
+        // swscale pass before libvlc's copy into our buffer: asked for the padded size, that pass stretches
+        // the 720 visible rows over 738 (bicubic, checked on the frames); asked for the visible size, it is
+        // a plain cropping copy, the cheapest there is. Unpadded pictures (a DVD's 720x576) skip it. So ask
+        // for the track's visible size when the UI thread already knows it, else for the smallest size
+        // offered since the last frame was shown.
         int w = int(*width), h = int(*height);
         {
             std::lock_guard lock(ring->mutex);
