@@ -432,7 +432,7 @@ void MediaPlayer::applyAudioSettings() {
 // The channel mode belongs to the running audio stream: libvlc resets it to stereo whenever its output
 // (re)starts, which happens just after Playing, with no event of its own. Setting a mode that is already
 // in force would restart the output, so compare first. startSettling() polls this (and the volume and mute,
-// which are lost the same way when the output is made at the start) for the first 1.5 s.
+// which are lost the same way when the output is made at the start) for at least the first 1.5 s.
 void MediaPlayer::applyChannel() {
     if (player_ && libvlc_audio_get_channel(player_) != toLibvlc(channel_))
         libvlc_audio_set_channel(player_, toLibvlc(channel_));
@@ -464,14 +464,19 @@ void MediaPlayer::timerEvent(QTimerEvent* event) {
     }
     if (event->timerId() != settleTimerId_)
         return QObject::timerEvent(event);
-    // The audio output may appear only now (after captureAudio() it is made at the start): apply what
-    // it does not have yet. A difference of one is an output's own rounding, not a lost setting.
-    if (std::abs(libvlc_audio_get_volume(player_) - volume_) > 1)
-        libvlc_audio_set_volume(player_, volume_);
+    // The audio output may appear only now (after captureAudio() it is made when the sound starts), and
+    // until it exists libvlc drops volume and mute. Setting the volume fails exactly while there is no
+    // output; once it succeeds the output keeps the value for its start. (Reading it back cannot tell:
+    // with no output the getter says -1, which looks like a held volume of 0.)
+    const bool outputHasVolume = libvlc_audio_set_volume(player_, volume_) == 0;
     if (libvlc_audio_get_mute(player_) != (muted_ ? 1 : 0))
         libvlc_audio_set_mute(player_, muted_ ? 1 : 0);
     applyChannel();
-    if (settleClock_.elapsed() > 1500 || state_ != PlayerState::Playing) {
+    // Watch at least 1.5 s (the channel is reset when the output restarts) and until the output has taken
+    // the volume: on a slow machine it can appear later, and a quiet setting must not be lost to it. The
+    // bound is for outputs that never take a volume.
+    const qint64 settled = settleClock_.elapsed();
+    if ((settled > 1500 && outputHasVolume) || settled > 15000 || state_ != PlayerState::Playing) {
         killTimer(settleTimerId_);
         settleTimerId_ = 0;
     }
