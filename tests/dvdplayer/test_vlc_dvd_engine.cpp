@@ -28,6 +28,25 @@ QString discPath() {
     return velto::testing::mediaPath(QStringLiteral("dvd"));
 }
 
+// True once the condition has held for holdMs without a break. Right after a jump libvlc's chapter can
+// still show the value from before the title started for some milliseconds, then the title's first
+// chapter, then the right one: a single reading may catch the stale value.
+template <typename Condition>
+bool holdsSteadily(Condition condition, int holdMs = 250) {
+    QElapsedTimer held;
+    return QTest::qWaitFor(
+        [&] {
+            if (!condition()) {
+                held.invalidate();
+                return false;
+            }
+            if (!held.isValid())
+                held.start();
+            return held.elapsed() >= holdMs;
+        },
+        2 * kWaitMs);
+}
+
 qint64 timeOf(const QString& text) {
     const QStringList parts = text.left(8).split(QLatin1Char(':'));
     if (parts.size() != 3)
@@ -212,7 +231,7 @@ void TestVlcDvdEngine::titlesAndChapters() {
     QVERIFY(engine);
     engine->playTitle(1); // straight after the start, before the disc menu even shows
     QVERIFY(waitForTitle(*engine, 1));
-    QCOMPARE(engine->chapterNumber(), 1);
+    QVERIFY(holdsSteadily([&] { return engine->chapterNumber() == 1; }));
     QCOMPARE(engine->titleLengthText(), QStringLiteral("00:00:12"));
 
     engine->nextChapter();
@@ -287,9 +306,9 @@ void TestVlcDvdEngine::discMenuAndResume() {
     QVERIFY(engine);
     engine->playFromTime(QStringLiteral("00:00:06 影片1"));
     QVERIFY(waitForTitle(*engine, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 6000, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2,
-                              kWaitMs); // the chapter follows a jump a moment later
+    QVERIFY(holdsSteadily([&] { // the chapter follows a jump a moment later
+        return timeOf(engine->elapsedTimeText()) >= 6000 && engine->chapterNumber() == 2;
+    }));
 
     // The menu opened over a title suspends it: the texts keep describing it, frozen, so the window can
     // offer the way back.
@@ -534,7 +553,7 @@ void TestVlcDvdEngine::angleSwitchKeepsTitleAndTime() {
     QVERIFY(waitForTitle(engine, 1));
     QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine.elapsedTimeText()) >= 5000, kWaitMs);
     QVERIFY(timeOf(engine.elapsedTimeText()) < 8000);
-    QTRY_COMPARE_WITH_TIMEOUT(engine.chapterNumber(), 2, kWaitMs);
+    QVERIFY(holdsSteadily([&] { return engine.chapterNumber() == 2; }));
     QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:12"));
     QVERIFY(engine.mediaPlayer().source().options().contains(QStringLiteral(":dvdread-angle=2")));
 
