@@ -15,6 +15,7 @@
 #include "dvdplayer/windows/dvd_main_window.h"
 #include "dvdplayer/windows/dvd_mode_switcher.h"
 #include "dvdplayer/windows/dvd_selection_lists.h"
+#include "support/steady_wait.h"
 #include "support/test_media.h"
 
 #include <QAction>
@@ -160,7 +161,10 @@ private slots:
             Player first(folder_->path());
             QVERIFY(first.app.start());
             QVERIFY(first.playTitleFromList(0));
-            QVERIFY(QTest::qWaitFor([&] { return secondsOf(first.engine.elapsedTimeText()) >= 5; }, kWaitMs));
+            // libvlc estimates a DVD's time and has been seen to step back by two seconds under load:
+            // bookmark a reading that holds, in the middle of chapter 2.
+            QVERIFY(velto::testing::holdsSteadily(
+                [&] { return secondsOf(first.engine.elapsedTimeText()) >= 6; }, kWaitMs));
             first.parts.bookmarks->addAction()->trigger();
             stored =
                 first.settings.read(QStringLiteral("dvd"), QStringLiteral("dvdfm"), QStringLiteral("yx1"));
@@ -179,9 +183,15 @@ private slots:
         QVERIFY(second.playTitleFromList(1));
         item->trigger();
         QVERIFY(second.waitForTitle(1));
-        const int at = secondsOf(second.engine.elapsedTimeText());
-        QVERIFY2(at >= secondsOf(stored) && at <= secondsOf(stored) + 2,
-                 qPrintable(second.engine.elapsedTimeText() + " for " + stored));
+        // The title starts at its beginning and the stored time follows once it has settled: within 5 s,
+        // sooner than playing from the start could reach it.
+        const bool landed = velto::testing::holdsSteadily(
+            [&] {
+                const int at = secondsOf(second.engine.elapsedTimeText());
+                return at >= secondsOf(stored) && at <= secondsOf(stored) + 2;
+            },
+            5000);
+        QVERIFY2(landed, qPrintable(second.engine.elapsedTimeText() + " for " + stored));
         // 4..8 s is chapter 2.
         QTRY_COMPARE_WITH_TIMEOUT(second.window().chapterNumberLabel()->text(), QStringLiteral("2"), kWaitMs);
     }

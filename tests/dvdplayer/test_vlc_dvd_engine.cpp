@@ -3,6 +3,7 @@
 #include "core/media/media_player.h"
 #include "core/media/video_surface.h"
 #include "dvdplayer/engine/vlc_dvd_engine.h"
+#include "support/steady_wait.h"
 #include "support/test_media.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ using velto::DvdStartResult;
 using velto::MediaPlayer;
 using velto::TrackKind;
 using velto::VlcDvdEngine;
+using velto::testing::holdsSteadily;
 
 namespace {
 
@@ -26,25 +28,6 @@ constexpr int kWaitMs = 5000;
 
 QString discPath() {
     return velto::testing::mediaPath(QStringLiteral("dvd"));
-}
-
-// True once the condition has held for holdMs without a break. Right after a jump libvlc's chapter can
-// still show the value from before the title started for some milliseconds, then the title's first
-// chapter, then the right one: a single reading may catch the stale value.
-template <typename Condition>
-bool holdsSteadily(Condition condition, int holdMs = 250) {
-    QElapsedTimer held;
-    return QTest::qWaitFor(
-        [&] {
-            if (!condition()) {
-                held.invalidate();
-                return false;
-            }
-            if (!held.isValid())
-                held.start();
-            return held.elapsed() >= holdMs;
-        },
-        2 * kWaitMs);
 }
 
 qint64 timeOf(const QString& text) {
@@ -231,7 +214,7 @@ void TestVlcDvdEngine::titlesAndChapters() {
     QVERIFY(engine);
     engine->playTitle(1); // straight after the start, before the disc menu even shows
     QVERIFY(waitForTitle(*engine, 1));
-    QVERIFY(holdsSteadily([&] { return engine->chapterNumber() == 1; }));
+    QVERIFY(holdsSteadily([&] { return engine->chapterNumber() == 1; }, 2 * kWaitMs));
     QCOMPARE(engine->titleLengthText(), QStringLiteral("00:00:12"));
 
     engine->nextChapter();
@@ -306,9 +289,9 @@ void TestVlcDvdEngine::discMenuAndResume() {
     QVERIFY(engine);
     engine->playFromTime(QStringLiteral("00:00:06 影片1"));
     QVERIFY(waitForTitle(*engine, 1));
-    QVERIFY(holdsSteadily([&] { // the chapter follows a jump a moment later
-        return timeOf(engine->elapsedTimeText()) >= 6000 && engine->chapterNumber() == 2;
-    }));
+    QVERIFY(holdsSteadily( // the chapter follows a jump a moment later
+        [&] { return timeOf(engine->elapsedTimeText()) >= 6000 && engine->chapterNumber() == 2; },
+        2 * kWaitMs));
 
     // The menu opened over a title suspends it: the texts keep describing it, frozen, so the window can
     // offer the way back.
@@ -553,7 +536,7 @@ void TestVlcDvdEngine::angleSwitchKeepsTitleAndTime() {
     QVERIFY(waitForTitle(engine, 1));
     QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine.elapsedTimeText()) >= 5000, kWaitMs);
     QVERIFY(timeOf(engine.elapsedTimeText()) < 8000);
-    QVERIFY(holdsSteadily([&] { return engine.chapterNumber() == 2; }));
+    QVERIFY(holdsSteadily([&] { return engine.chapterNumber() == 2; }, 2 * kWaitMs));
     QCOMPARE(engine.titleLengthText(), QStringLiteral("00:00:12"));
     QVERIFY(engine.mediaPlayer().source().options().contains(QStringLiteral(":dvdread-angle=2")));
 
