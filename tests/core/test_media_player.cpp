@@ -4,6 +4,7 @@
 #include "core/media/media_instance.h"
 #include "core/media/media_player.h"
 #include "core/media/video_surface.h"
+#include "support/steady_wait.h"
 #include "support/test_media.h"
 
 #include <QFileInfo>
@@ -224,6 +225,17 @@ void TestMediaPlayer::paintsTheFrameItHandsOut() {
     QVERIFY(first.wait(5000));
     player.setPaused(true);
     QTRY_COMPARE(player.state(), PlayerState::Paused);
+    // libvlc may still show a frame it had queued after reporting the pause (and goes on redisplaying
+    // the paused one): compare once the picture stays the same.
+    QImage shown = surface.currentFrame();
+    QVERIFY(velto::testing::holdsSteadily(
+        [&] {
+            const QImage now = surface.currentFrame();
+            const bool still = now == shown;
+            shown = now;
+            return still;
+        },
+        5000, 300));
     const QImage frame = surface.currentFrame();
 
     // Unscaled: the frame is written straight into the painter's image, at the painter's offset.

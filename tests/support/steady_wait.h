@@ -1,6 +1,6 @@
 // Waits for a condition that must hold for a while, not just once. libvlc's readings of a DVD (time,
-// chapter) can show a stale or estimated value for a few milliseconds around a jump or a cell change,
-// so a single true reading may be one of those.
+// chapter) can show a stale or estimated value for a few milliseconds around a jump, and a paused player
+// may still deliver a frame it had queued, so a single true reading may be one of those.
 #pragma once
 
 #include <QElapsedTimer>
