@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using velto::DvdStartResult;
@@ -99,6 +100,9 @@ private slots:
 private:
     std::unique_ptr<VlcDvdEngine> startedEngine(VlcDvdEngine::Options options = {});
     static bool waitForTitle(VlcDvdEngine& engine, int title);
+    // Runs the command and waits until the title's time has moved at least 1.5 s further than the wall
+    // clock meanwhile: a jump forward, not playing on.
+    static bool leapsAhead(VlcDvdEngine& engine, const std::function<void()>& command);
 };
 
 std::unique_ptr<VlcDvdEngine> TestVlcDvdEngine::startedEngine(VlcDvdEngine::Options options) {
@@ -106,6 +110,15 @@ std::unique_ptr<VlcDvdEngine> TestVlcDvdEngine::startedEngine(VlcDvdEngine::Opti
     if (engine->playDisc() != DvdStartResult::Ok)
         return nullptr;
     return engine;
+}
+
+bool TestVlcDvdEngine::leapsAhead(VlcDvdEngine& engine, const std::function<void()>& command) {
+    const qint64 from = engine.mediaPlayer().timeMs();
+    QElapsedTimer wall;
+    wall.start();
+    command();
+    return QTest::qWaitFor([&] { return engine.mediaPlayer().timeMs() - from - wall.elapsed() >= 1500; },
+                           kWaitMs);
 }
 
 bool TestVlcDvdEngine::waitForTitle(VlcDvdEngine& engine, int title) {
@@ -217,13 +230,14 @@ void TestVlcDvdEngine::titlesAndChapters() {
     QVERIFY(holdsSteadily([&] { return engine->chapterNumber() == 1; }, 2 * kWaitMs));
     QCOMPARE(engine->titleLengthText(), QStringLiteral("00:00:12"));
 
-    engine->nextChapter();
+    // A chapter jump moves the time ahead faster than playing could. (libvlc estimates a DVD's time: it
+    // shows the start of chapter 2, 4 s, as about 3.5 s, and a loaded machine plays slowly, so the check
+    // is the leap, not a reading of 4 s.)
+    QVERIFY(leapsAhead(*engine, [&] { engine->nextChapter(); }));
     QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 4000, kWaitMs);
 
-    engine->playChapter(3);
+    QVERIFY(leapsAhead(*engine, [&] { engine->playChapter(3); }));
     QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 3, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(timeOf(engine->elapsedTimeText()) >= 8000, kWaitMs);
 
     engine->previousChapter();
     QTRY_COMPARE_WITH_TIMEOUT(engine->chapterNumber(), 2, kWaitMs);
