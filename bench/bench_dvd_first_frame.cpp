@@ -1,6 +1,7 @@
 // Time from VlcDvdEngine::playDisc() to the first picture of the disc menu, on the generated DVD
 // (VELTO_MEDIA_DIR, default build/media; make it with tools/make_test_media.sh). Each iteration opens the
 // disc anew in a fresh engine; only playDisc() and the wait for the first frame are timed.
+#include "bench/qt_benchmark_main.h"
 #include "core/media/video_surface.h"
 #include "dvdplayer/engine/vlc_dvd_engine.h"
 
@@ -43,11 +44,5 @@ BENCHMARK(BM_DvdFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velto::bench::runQtBenchmarks(argc, argv);
 }

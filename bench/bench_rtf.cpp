@@ -1,4 +1,5 @@
 // List files of 100 000 rows: writing, reading, and opening one in the file window until List1 shows it.
+#include "bench/qt_benchmark_main.h"
 #include "core/text/rtf_list_codec.h"
 #include "skinplayer/model/play_list.h"
 #include "skinplayer/windows/file_window.h"
@@ -21,9 +22,13 @@ QStringList makeRows() {
     rows.reserve(kRows);
     for (int i = 0; i < kRows; ++i) {
         if (i % 2 == 0)
-            rows << QStringLiteral("/home/用户/音乐/专辑 %1/歌曲 %2.mp3").arg(i / 100, 3, 10, QChar('0')).arg(i);
+            rows << QStringLiteral("/home/用户/音乐/专辑 %1/歌曲 %2.mp3")
+                        .arg(i / 100, 3, 10, QChar('0'))
+                        .arg(i);
         else
-            rows << QStringLiteral("/media/disk/Movies/Season %1/film_%2.avi").arg(i / 1000).arg(i, 6, 10, QChar('0'));
+            rows << QStringLiteral("/media/disk/Movies/Season %1/film_%2.avi")
+                        .arg(i / 1000)
+                        .arg(i, 6, 10, QChar('0'));
     }
     return rows;
 }
@@ -90,11 +95,5 @@ BENCHMARK(BM_OpenListInWindow)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return velto::bench::runQtBenchmarks(argc, argv);
 }
